@@ -1,0 +1,19 @@
+BUILD ?= build
+
+.PHONY: run test build deps clean
+
+run: build
+	./$(BUILD)/app/klatwomat
+
+test: build
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j2
+
+build: deps
+	cmake -S . -B $(BUILD) -G Ninja
+	cmake --build $(BUILD)
+
+deps:
+	./scripts/install-deps.sh
+
+clean:
+	rm -rf $(BUILD)

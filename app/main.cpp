@@ -1,0 +1,10 @@
+#include <QApplication>
+
+#include "app/placeholder_window.h"
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  PlaceholderWindow window;
+  window.show();
+  return app.exec();
+}

@@ -1,0 +1,104 @@
+#pragma once
+// The sentence generator: word lists, text assembly, the nine sentence
+// templates, the Christmas wishes, exclamation marks and emoticons.
+//
+// Every piece reaches the text through LosujSlowo or DopiszTekst, which
+// prepare it with PrzygotujSlowo and append it at the end of the Memo.
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "settings/holders.h"
+
+namespace klatwomat {
+
+// The text the generators write into (the main window's text area).
+// Windows-1250; line breaks are CR LF.
+class Memo {
+ public:
+  virtual ~Memo() = default;
+  // The whole text.
+  virtual const std::string& Text() const = 0;
+  // Appends at the end of the text, whatever the caret; raises the change
+  // notification.
+  virtual void Append(std::string_view piece) = 0;
+};
+
+class PlainMemo : public Memo {
+ public:
+  explicit PlainMemo(std::string text = {}) : text_(std::move(text)) {}
+  const std::string& Text() const override { return text_; }
+  void Append(std::string_view piece) override { text_.append(piece); }
+  void SetText(std::string text) { text_ = std::move(text); }
+
+ private:
+  std::string text_;
+};
+
+// Panel 0 of the status bar.
+class StatusText {
+ public:
+  virtual ~StatusText() = default;
+  virtual void SetStatusText(const std::string& text) = 0;
+};
+
+// A failed draw: a list file that is missing, unreadable or has no entry.
+// what() is a Windows-1250 message in Polish that names the file.
+class BladGenerowania : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+enum class Adresat { Mezczyzna, Kobieta, Grupa };
+
+class Generator {
+ public:
+  // katalogProgramu: the folder that holds "Texty".
+  Generator(Memo& memo, MainWindowSettings& form1, GenerationOptions& opcje, StatusText& status,
+            std::filesystem::path katalogProgramu);
+
+  // One sentence / one wish text at the end of the text. Throw BladGenerowania
+  // when a draw fails; what was appended before stays.
+  void GenerujZdanie();
+  void GenerujZyczenia();
+
+  // Draws one entry of the category for the current addressee and appends it.
+  void LosujSlowo(std::string_view kategoria);
+  // Appends a piece given by the caller.
+  void DopiszTekst(std::string_view piece);
+  // Trims, spaces, pluralises, capitalises and applies the automatic effects.
+  std::string PrzygotujSlowo(std::string_view piece);
+
+  void DodajWykrzykniki();
+  void WstawWykrzykniki();
+  void DodajEmotke();
+  void WstawEmotke();
+
+  Adresat CurrentAdresat() const;
+
+  // Sentences and wish texts written since the text was last cleared.
+  int LicznikZdan() const { return licznikZdan_; }
+  void SetLicznikZdan(int value) { licznikZdan_ = value; }
+
+  bool NowaLinia = false;
+  int PoprzedniSzablon = 0;  // never reset
+  int OstatniLacznik = 0;    // never reset
+
+ private:
+  // (Implementation details.)
+  Memo& memo_;
+  MainWindowSettings& form1_;
+  GenerationOptions& opcje_;
+  StatusText& status_;
+  std::filesystem::path katalogProgramu_;
+  std::vector<std::string> listaSlow_;
+  int licznikZdan_ = 0;
+};
+
+// "Liczba wygenerowanych zdań: " + count.
+std::string StatusLicznika(int licznik);
+
+}  // namespace klatwomat

@@ -1,0 +1,37 @@
+#pragma once
+// The program's one random generator. Random(n) is a uniform integer 0..n-1.
+// Tests install a source of their own to script every draw.
+
+namespace klatwomat {
+
+class RandomSource {
+ public:
+  virtual ~RandomSource() = default;
+  // Called only with n >= 1.
+  virtual int Next(int n) = 0;
+};
+
+// A uniform draw from the installed source. For n <= 0 it draws nothing and
+// returns 0.
+int Random(int n);
+
+// Installs a source for the whole program; nullptr restores the program's own
+// generator, which is seeded once from the clock at its first use.
+void SetRandomSource(RandomSource* source);
+
+// Seeds the program's own generator afresh (for reproducible runs).
+void SeedRandom(unsigned long long seed);
+
+// Installs a source for the lifetime of the guard.
+class ScopedRandomSource {
+ public:
+  explicit ScopedRandomSource(RandomSource& source);
+  ~ScopedRandomSource();
+  ScopedRandomSource(const ScopedRandomSource&) = delete;
+  ScopedRandomSource& operator=(const ScopedRandomSource&) = delete;
+
+ private:
+  RandomSource* previous_;
+};
+
+}  // namespace klatwomat
