@@ -1,0 +1,3 @@
+#include "app/dzwiek.h"
+
+void GrajDzwiek(const QString&) {}

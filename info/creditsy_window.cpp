@@ -1,0 +1,5 @@
+#include "info/creditsy_window.h"
+
+TForm_Creditsy::TForm_Creditsy(QWidget* parent) : QDialog(parent) {
+  setWindowTitle(QStringLiteral("Creditsy"));
+}

@@ -1,0 +1,92 @@
+#pragma once
+// The settings file "Ustawienia.ini" and the emoticon file "Emotki.txt"
+// beside the program: loading in two phases, saving, and applying.
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "settings/holders.h"
+
+namespace klatwomat {
+
+// The main window's state and bounds, and the primary screen's size.
+class WindowGeometry {
+ public:
+  enum class State { Normal, Maximized, Minimized };
+  virtual ~WindowGeometry() = default;
+  virtual State GetState() const = 0;
+  virtual void SetState(State state) = 0;  // Normal or Maximized
+  virtual int Left() const = 0;
+  virtual int Top() const = 0;
+  virtual int Width() const = 0;
+  virtual int Height() const = 0;
+  virtual void SetLeft(int left) = 0;
+  virtual void SetTop(int top) = 0;
+  virtual void SetWidth(int width) = 0;
+  virtual void SetHeight(int height) = 0;
+  virtual int ScreenWidth() const = 0;
+  virtual int ScreenHeight() const = 0;
+};
+
+// What applying the settings changes in the windows.
+class SettingsView {
+ public:
+  virtual ~SettingsView() = default;
+  virtual void ShowToolBar(bool shown) = 0;
+  virtual void ShowStatusBar(bool shown) = 0;
+  virtual void SetStayOnTop(bool onTop) = 0;
+  virtual void SetMemoFont(const Font& font) = 0;
+  virtual void SetMemoColour(Colour colour) = 0;
+  // The enabling rules of both option windows, then the level texts beside
+  // the generation options' track bars.
+  virtual void RunEnablingRules() = 0;
+};
+
+// A load that stopped: a bad colour text, or an emoticon file that cannot be
+// opened. what() is the message for the user (Windows-1250).
+class BladUstawien : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// The three settings operations as the windows call them (the main window
+// implements this and hands it to the option windows).
+class SettingsCommands {
+ public:
+  virtual ~SettingsCommands() = default;
+  // "OnCreate" or "Pozniej"; any other text reads nothing. Throws BladUstawien.
+  virtual void WczytajUstawienia(std::string_view faza) = 0;
+  // Never reports anything; a failed write ends the save silently.
+  virtual void ZapiszUstawienia() = 0;
+  virtual void ZastosujUstawienia() = 0;
+};
+
+class PlikUstawien {
+ public:
+  // katalogProgramu: the folder beside the executable that holds the files.
+  PlikUstawien(std::filesystem::path katalogProgramu, MainWindowSettings& form1, WindowGeometry& okno);
+
+  // The option windows exist only after the main window (phase "OnCreate"
+  // needs neither).
+  void SetOptionWindows(GenerationOptions* opcje, ProgramSettings* ustawienia);
+
+  void WczytajUstawienia(std::string_view faza);
+  void ZapiszUstawienia() noexcept;
+  void ZastosujUstawienia(SettingsView& view);
+
+  std::filesystem::path PlikIni() const { return katalog_ / "Ustawienia.ini"; }
+  std::filesystem::path PlikEmotek() const { return katalog_ / "Emotki.txt"; }
+  // KatalogProgramu + "sound.wav", as Windows-1250 text.
+  std::string DomyslnyDzwiek() const;
+
+ private:
+  std::filesystem::path katalog_;
+  MainWindowSettings& form1_;
+  WindowGeometry& okno_;
+  GenerationOptions* opcje_ = nullptr;
+  ProgramSettings* ustawienia_ = nullptr;
+};
+
+}  // namespace klatwomat
