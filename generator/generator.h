@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "generator/lista_slow.h"
 #include "settings/holders.h"
 
 namespace klatwomat {
@@ -88,13 +89,30 @@ class Generator {
   int OstatniLacznik = 0;    // never reset
 
  private:
-  // (Implementation details.)
+  std::filesystem::path WybierzPlik(std::string_view kategoria);
+  std::string_view WylosujWpis(const std::filesystem::path& plik);
+  void ZacznijNowaLinie();
+  void WypelnijSzablon(int t);
+  void Szablon1();
+  void Szablon2();
+  void Szablon3();
+  void Szablon4();
+  void Szablon5();
+  void Szablon6();
+  void Szablon7();
+  void Szablon8();
+  void Szablon9();
+  void ZakonczZdanie();
+  bool CzyDodac(int pozycja);
+  void WstawWykrzyknik(int ile);
+
   Memo& memo_;
   MainWindowSettings& form1_;
   GenerationOptions& opcje_;
   StatusText& status_;
   std::filesystem::path katalogProgramu_;
-  std::vector<std::string> listaSlow_;
+  ListaSlow listaSlow_;
+  std::vector<int> obecneWTekscie_;  // entries of the current draw found in the text
   int licznikZdan_ = 0;
 };
 

@@ -1,0 +1,422 @@
+#include "generator/generator.h"
+
+#include <algorithm>
+#include <array>
+#include <climits>
+#include <cstring>
+#include <functional>
+#include <utility>
+
+#include "effects/codepage.h"
+#include "effects/efekty.h"
+#include "generator/random.h"
+
+namespace klatwomat {
+namespace fs = std::filesystem;
+
+namespace {
+
+// Fixed pieces, Windows-1250.
+constexpr std::string_view kTy = "ty";
+constexpr std::string_view kMasz = "masz";
+constexpr std::string_view kJestes = "jeste\x9C";                 // "jesteś"
+constexpr std::string_view kZrobieCi = "zrobie ci";
+constexpr std::string_view kWygladasz = "wygl\xB9" "dasz";         // "wyglądasz"
+constexpr std::string_view kZyczeCi = "\xBF" "ycze ci";            // "życze ci"
+constexpr std::string_view kZOkazjiSwiat = "z okazji \x9Cwi\xB9t";  // "z okazji świąt"
+constexpr std::string_view kZOkazjiTychSwiat = "z okazji tych \x9Cwi\xB9t";
+
+constexpr std::array<std::pair<std::string_view, std::string_view>, 8> kLiczbaMnoga{{
+    {kJestes, "jeste\x9C" "cie"},
+    {kMasz, "macie"},
+    {kTy, "wy"},
+    {kWygladasz, "wygl\xB9" "dacie"},
+    {kZrobieCi, "zrobie wam"},
+    {kZyczeCi, "\xBF" "ycze wam"},
+    {"\xBF" "eby ci", "\xBF" "eby wam"},    // "żeby ci"
+    {"\xBF" "eby cie", "\xBF" "eby was"},  // "żeby cie"
+}};
+
+constexpr std::array<std::string_view, 7> kLaczniki{",", ",", ",", "i", "i", "oraz", "a ponadto"};
+
+constexpr int kProbyBezPowtorzen = 200;
+
+bool JestZnakiemBezSpacji(std::string_view piece) {
+  return piece == "." || piece == "," || piece == "!" || piece == "?";
+}
+
+bool JestKoncemZdania(char c) { return c == '.' || c == '!' || c == '?'; }
+
+std::string_view Przytnij(std::string_view piece) {
+  auto bialy = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
+  while (!piece.empty() && bialy(piece.front())) piece.remove_prefix(1);
+  while (!piece.empty() && bialy(piece.back())) piece.remove_suffix(1);
+  return piece;
+}
+
+bool Zawiera(const std::string& tekst, std::string_view wpis) {
+  const auto koniec = tekst.end();
+  return std::search(tekst.begin(), koniec,
+                     std::boyer_moore_horspool_searcher(wpis.begin(), wpis.end())) != koniec;
+}
+
+}  // namespace
+
+std::string StatusLicznika(int licznik) {
+  return "Liczba wygenerowanych zda\xF1: " + std::to_string(licznik);
+}
+
+Generator::Generator(Memo& memo, MainWindowSettings& form1, GenerationOptions& opcje,
+                     StatusText& status, fs::path katalogProgramu)
+    : memo_(memo),
+      form1_(form1),
+      opcje_(opcje),
+      status_(status),
+      katalogProgramu_(std::move(katalogProgramu)) {}
+
+Adresat Generator::CurrentAdresat() const {
+  if (form1_.Grupa().Checked()) return Adresat::Grupa;
+  if (form1_.Kobieta().Checked()) return Adresat::Kobieta;
+  return Adresat::Mezczyzna;
+}
+
+// ---- Pieces ---------------------------------------------------------------
+
+std::string Generator::PrzygotujSlowo(std::string_view piece) {
+  std::string wynik(Przytnij(piece));
+  {
+    const std::string& tekst = memo_.Text();
+    if (!NowaLinia && !tekst.empty() && tekst.back() != ' ' && !JestZnakiemBezSpacji(wynik)) {
+      memo_.Append(" ");
+    }
+  }
+  if (CurrentAdresat() == Adresat::Grupa) {
+    for (const auto& [pojedyncza, mnoga] : kLiczbaMnoga) {
+      if (wynik == pojedyncza) wynik = mnoga;
+    }
+  }
+  if (opcje_.CheckBox_RozpZdWielkimiLit().Checked() && !wynik.empty()) {
+    const std::string& tekst = memo_.Text();
+    const bool poczatekZdania =
+        tekst.empty() || (tekst.size() >= 2 && JestKoncemZdania(tekst[tekst.size() - 2])) || NowaLinia;
+    if (poczatekZdania) wynik[0] = UpperCp1250(wynik[0]);
+  }
+  if (opcje_.CheckBox_Efekt_WszystkeLiteryWielkie().Checked()) {
+    wynik = EfektWielkoscLiter(std::move(wynik), kWszystkieNaWielkie);
+  }
+  if (opcje_.CheckBox_Efekt_WszystkeLiteryMale().Checked()) {
+    wynik = EfektWielkoscLiter(std::move(wynik), kWszystkieNaMale);
+  }
+  if (opcje_.CheckBox_Efekt_Fala().Checked()) {
+    if (opcje_.RadioButton_Efekt_DmDm().Checked()) wynik = EfektFala(std::move(wynik), kFalaDmDm);
+    if (opcje_.RadioButton_Efekt_mDmD().Checked()) wynik = EfektFala(std::move(wynik), kFalaMdMd);
+    if (opcje_.RadioButton_Efekt_Losowo().Checked()) wynik = EfektFala(std::move(wynik), kFalaLosowo);
+  }
+  if (opcje_.CheckBox_Efekt_JezykBlogowy().Checked()) wynik = EfektJezykBlogowy(std::move(wynik));
+  if (opcje_.CheckBox_Efekt_UsunPLlitery().Checked()) wynik = EfektUsunPLlitery(std::move(wynik));
+  NowaLinia = false;
+  return wynik;
+}
+
+void Generator::DopiszTekst(std::string_view piece) { memo_.Append(PrzygotujSlowo(piece)); }
+
+void Generator::LosujSlowo(std::string_view kategoria) {
+  const fs::path plik = WybierzPlik(kategoria);
+  const std::string_view wpis = WylosujWpis(plik);
+  memo_.Append(PrzygotujSlowo(wpis));
+}
+
+fs::path Generator::WybierzPlik(std::string_view kategoria) {
+  listaSlow_.Wyczysc();
+  const fs::path texty = katalogProgramu_ / "Texty";
+  const std::string nazwa = std::string(kategoria) + ".txt";
+  const fs::path neutralny = texty / "Neutrealne" / nazwa;
+  const Adresat adresat = CurrentAdresat();
+  if (adresat == Adresat::Grupa) {
+    if (kategoria == "Skad" || kategoria == "Reczownik_dopelniacz") return neutralny;
+    return texty / "Grupa" / nazwa;
+  }
+  const fs::path wlasny = texty / (adresat == Adresat::Kobieta ? "Zenskie" : "Meskie") / nazwa;
+  std::error_code ec;
+  if (!fs::exists(neutralny, ec)) return wlasny;
+  if (Random(2) == 0) return neutralny;
+  return fs::exists(wlasny, ec) ? wlasny : neutralny;
+}
+
+// Tries up to 200 picks for an entry the text does not hold yet, then takes
+// any non-empty one. The text does not change during a draw, so an entry found
+// in it once is not searched for again.
+std::string_view Generator::WylosujWpis(const fs::path& plik) {
+  listaSlow_.Wczytaj(plik);
+  const std::vector<std::string_view>& wpisy = listaSlow_.Wpisy();
+  if (!listaSlow_.MaNiepustyWpis()) {
+    throw BladGenerowania(Utf8ToCp1250("Lista słów „") + SciezkaCp1250(plik) +
+                          Utf8ToCp1250("” nie ma ani jednego wpisu."));
+  }
+  if (wpisy.size() > static_cast<std::size_t>(INT_MAX)) {
+    throw BladGenerowania(Utf8ToCp1250("Lista słów „") + SciezkaCp1250(plik) +
+                          Utf8ToCp1250("” ma za dużo wierszy."));
+  }
+  const int n = static_cast<int>(wpisy.size());
+  obecneWTekscie_.clear();
+  for (int proba = 1;; ++proba) {
+    const int i = Random(n);
+    const std::string_view wpis = wpisy[static_cast<std::size_t>(i)];
+    if (wpis.empty()) continue;
+    if (proba > kProbyBezPowtorzen) return wpis;
+    if (std::find(obecneWTekscie_.begin(), obecneWTekscie_.end(), i) != obecneWTekscie_.end()) continue;
+    if (!Zawiera(memo_.Text(), wpis)) return wpis;
+    obecneWTekscie_.push_back(i);
+  }
+}
+
+// ---- Sentences ------------------------------------------------------------
+
+void Generator::ZacznijNowaLinie() {
+  NowaLinia = false;
+  if (opcje_.CheckBox_GenZdOnNowejLin().Checked() && !memo_.Text().empty()) {
+    memo_.Append("\r\n");
+    NowaLinia = true;
+  }
+}
+
+void Generator::GenerujZdanie() {
+  ZacznijNowaLinie();
+  int t;
+  do t = Random(9) + 1;
+  while (t == PoprzedniSzablon);
+  if (memo_.Text().empty() && form1_.Imie().Checked()) {
+    DopiszTekst(form1_.ImieCaption().Text());
+    t = Random(2) == 0 ? 1 : 3;
+  }
+  PoprzedniSzablon = t;
+  WypelnijSzablon(t);
+  DodajEmotke();
+  DodajWykrzykniki();
+  ZakonczZdanie();
+}
+
+void Generator::ZakonczZdanie() {
+  const std::string& tekst = memo_.Text();
+  if (tekst.empty() || (tekst.back() != '!' && tekst.back() != '?')) DopiszTekst(".");
+  ++licznikZdan_;
+  status_.SetStatusText(StatusLicznika(licznikZdan_));
+}
+
+void Generator::WypelnijSzablon(int t) {
+  switch (t) {
+    case 1: Szablon1(); break;
+    case 2: Szablon2(); break;
+    case 3: Szablon3(); break;
+    case 4: Szablon4(); break;
+    case 5: Szablon5(); break;
+    case 6: Szablon6(); break;
+    case 7: Szablon7(); break;
+    case 8: Szablon8(); break;
+    case 9: Szablon9(); break;
+  }
+}
+
+void Generator::Szablon1() {
+  if (Random(3) == 1) DopiszTekst(kTy);
+  if (Random(7) != 1) LosujSlowo("Przymiotnik_mianownik");
+  LosujSlowo("Rzeczownik_wolacz");
+  switch (Random(3) + 1) {
+    case 1:
+      DopiszTekst(",");
+      DopiszTekst(kMasz);
+      LosujSlowo("Masz");
+      if (Random(4) != 1) {
+        if (Random(4) != 1) LosujSlowo("Przymiotnik_mianownik");
+        LosujSlowo("Rzeczownik_wolacz");
+        if (Random(4) == 0) {
+          DopiszTekst("z");
+          LosujSlowo("Skad");
+        }
+      }
+      break;
+    case 2:
+      DopiszTekst(",");
+      LosujSlowo("Imieslow");
+      DopiszTekst("przez");
+      LosujSlowo("Reczownik_dopelniacz");
+      if (Random(4) == 1) {
+        DopiszTekst("i");
+        LosujSlowo("Reczownik_dopelniacz");
+      }
+      break;
+    case 3:
+      DopiszTekst(",");
+      LosujSlowo("Czasownik_rozkazujacy");
+      LosujSlowo("Przymiotnik_mianownik");
+      LosujSlowo("Rzeczownik_wolacz");
+      if (Random(4) == 0) {
+        DopiszTekst("z");
+        LosujSlowo("Skad");
+      }
+      break;
+  }
+}
+
+void Generator::Szablon2() {
+  LosujSlowo("Czasownik_rozkazujacy");
+  if (Random(2) + 1 == 1) {
+    LosujSlowo("Przymiotnik_mianownik");
+    LosujSlowo("Rzeczownik_wolacz");
+    if (Random(3) != 1) {
+      LosujSlowo("Imieslow");
+      DopiszTekst("przez");
+      LosujSlowo("Reczownik_dopelniacz");
+    }
+  } else {
+    DopiszTekst("i");
+    LosujSlowo("Czasownik_rozkazujacy");
+    LosujSlowo("Przymiotnik_mianownik");
+    LosujSlowo("Rzeczownik_wolacz");
+    if (Random(4) == 0) {
+      DopiszTekst("z");
+      LosujSlowo("Skad");
+    }
+  }
+}
+
+void Generator::Szablon3() {
+  DopiszTekst(kJestes);
+  LosujSlowo("Przymiotnik_narzednik");
+  LosujSlowo("Reczownik_czym");
+  if (Random(5) != 1) {
+    DopiszTekst(",");
+    LosujSlowo("Czasownik_rozkazujacy");
+    LosujSlowo("Rzeczownik_wolacz");
+  }
+  if (Random(4) == 0) {
+    DopiszTekst("z");
+    LosujSlowo("Skad");
+  }
+}
+
+void Generator::Szablon4() {
+  DopiszTekst(kMasz);
+  LosujSlowo("Masz");
+  if (Random(5) != 1) {
+    DopiszTekst(kTy);
+    if (Random(3) != 1) LosujSlowo("Przymiotnik_mianownik");
+    LosujSlowo("Rzeczownik_wolacz");
+    if (Random(4) == 0) {
+      DopiszTekst("z");
+      LosujSlowo("Skad");
+    }
+  }
+}
+
+void Generator::Szablon5() { LosujSlowo("Cale_zdania"); }
+
+void Generator::Szablon6() {
+  DopiszTekst(kZrobieCi);
+  LosujSlowo("Zrobie_ci");
+  if (Random(6) != 1) {
+    DopiszTekst(kTy);
+    if (Random(6) != 1) LosujSlowo("Przymiotnik_mianownik");
+    LosujSlowo("Rzeczownik_wolacz");
+    if (Random(4) == 0) {
+      DopiszTekst("z");
+      LosujSlowo("Skad");
+    }
+  }
+}
+
+void Generator::Szablon7() {
+  DopiszTekst(kWygladasz);
+  LosujSlowo("Wygladasz");
+  if (Random(6) != 1) {
+    DopiszTekst(kTy);
+    if (Random(6) != 1) LosujSlowo("Przymiotnik_mianownik");
+    LosujSlowo("Rzeczownik_wolacz");
+    if (Random(4) == 0) {
+      DopiszTekst("z");
+      LosujSlowo("Skad");
+    }
+  }
+}
+
+void Generator::Szablon8() { LosujSlowo("Grozby"); }
+
+void Generator::Szablon9() { LosujSlowo("Pytania"); }
+
+// ---- Christmas wishes -----------------------------------------------------
+
+void Generator::GenerujZyczenia() {
+  ZacznijNowaLinie();
+  PoprzedniSzablon = 1;
+  const int otwarcie = Random(6);
+  if (otwarcie == 0) DopiszTekst(kZOkazjiSwiat);
+  if (otwarcie == 1) DopiszTekst(kZOkazjiTychSwiat);
+  DopiszTekst(kZyczeCi);
+  const int n = Random(7) + 2;
+  for (int i = 0; i <= n; ++i) {
+    LosujSlowo("Zycze_ci");
+    if (i < n) {
+      int c;
+      do c = Random(7);
+      while (c == OstatniLacznik);
+      OstatniLacznik = c;
+      // The wish before the last is joined by a word, never by a comma.
+      if (i == n - 1 && c <= 2) c = 3;
+      DopiszTekst(kLaczniki[static_cast<std::size_t>(c)]);
+    }
+  }
+  DopiszTekst(kTy);
+  if (Random(5) != 1) LosujSlowo("Przymiotnik_mianownik");
+  LosujSlowo("Rzeczownik_wolacz");
+  DodajEmotke();
+  ZakonczZdanie();
+}
+
+// ---- Exclamation marks and emoticons --------------------------------------
+
+bool Generator::CzyDodac(int pozycja) {
+  switch (pozycja) {
+    case 1: return Random(10) == 0;
+    case 2: return Random(6) == 0;
+    case 3: return Random(3) != 0;
+    case 4: return Random(6) != 0;
+    case 5: return true;
+    default: return false;
+  }
+}
+
+void Generator::DodajWykrzykniki() {
+  if (CzyDodac(opcje_.TrackBar_JakCzesto_Wykrzykniki().Position())) WstawWykrzykniki();
+}
+
+// Each mark is a piece of its own: a run handed over at once would get a
+// space before it.
+void Generator::WstawWykrzyknik(int ile) {
+  for (int k = 0; k < ile; ++k) DopiszTekst("!");
+}
+
+void Generator::WstawWykrzykniki() {
+  if (opcje_.RadioButton_Tyle().Checked()) WstawWykrzyknik(opcje_.SpinEdit_Tyle().Value());
+  if (opcje_.RadioButton_Losowo().Checked()) {
+    // A smallest value above the largest is taken as the range the other way
+    // round, so the draw always ends.
+    const auto [od, doIlu] = std::minmax(opcje_.SpinEdit_Od().Value(), opcje_.SpinEdit_Do().Value());
+    int ile;
+    do ile = Random(doIlu + 1);
+    while (ile < od);
+    WstawWykrzyknik(ile);
+  }
+}
+
+void Generator::DodajEmotke() {
+  if (CzyDodac(opcje_.TrackBar_JakCzesto_Emotki().Position())) WstawEmotke();
+}
+
+void Generator::WstawEmotke() {
+  ListHolder& emotki = opcje_.ListBox_Emotki();
+  const int ile = emotki.Count();
+  if (ile <= 0) return;
+  DopiszTekst(emotki.Item(Random(ile)));
+}
+
+}  // namespace klatwomat
