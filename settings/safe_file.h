@@ -1,0 +1,23 @@
+#pragma once
+// Whole-file reading, and replacing a file so that it is never seen half
+// written: the new bytes go to a temporary file beside it, reach the disk,
+// and are renamed over it.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+namespace klatwomat {
+
+// The file's bytes, or nothing with the reason in error (no_such_file_or_directory
+// when it does not exist).
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, std::error_code& error);
+
+// Replaces (or creates) the file with the bytes. The file keeps its
+// permissions; a symbolic link keeps pointing at the file it names. On failure
+// the old file is untouched.
+bool ReplaceFile(const std::filesystem::path& path, std::string_view bytes, std::error_code& error);
+
+}  // namespace klatwomat
