@@ -1,0 +1,71 @@
+#pragma once
+#include <QObject>
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "app/ssip.h"
+
+class QIODevice;
+
+namespace klatwomat {
+
+// One conversation with the speech server over its line protocol, on a
+// non-blocking socket: nothing here waits for the server, except the bounded
+// connect in Open. Commands go out one at a time, each after the answer to
+// the one before, so the text of a message is sent only once the server has
+// agreed to take text. A server that closes the connection, or answers
+// something that is not the protocol, ends the conversation: Closed().
+class SsipConnection : public QObject {
+  Q_OBJECT
+ public:
+  // nullptr when nothing accepts a connection within timeoutMs.
+  static SsipConnection* Open(const SpeechServerAddress& address, int timeoutMs, QObject* parent);
+  ~SsipConnection() override;
+
+  void Send(const std::string& command);
+  // SPEAK with this UTF-8 text; Queued(tag, id) reports the server's
+  // message id once it has taken the message.
+  void Speak(const std::string& utf8, int tag);
+  // CANCEL self, and the messages not yet handed over are dropped. An
+  // answer still awaited for a message is not reported.
+  void CancelOwnSpeech();
+  // Cancels this conversation's speech, says goodbye and deletes itself when
+  // the server has closed its side, or after a bounded time at the latest.
+  // No further signals are sent.
+  void Farewell();
+
+ signals:
+  void Queued(int tag, int messageId);
+  void Begun(int messageId);
+  void Ended(int messageId);
+  void Closed();
+
+ private:
+  struct Command {
+    std::string line;
+    std::string data;  // the text block of a SPEAK, empty for other commands
+    int tag = -1;
+    bool dataSent = false;
+  };
+
+  explicit SsipConnection(QIODevice* socket, QObject* parent);
+  void Enqueue(Command command);
+  void SendNext();
+  void Write(const std::string& bytes);
+  void ReadAnswers();
+  bool TakeLine(const std::string& line);
+  bool Answer(int code, const std::vector<std::string>& lines);
+  void Event(int code, const std::vector<std::string>& lines);
+  void Break();
+
+  QIODevice* socket_;
+  std::deque<Command> commands_;  // the front one is in flight when inFlight_
+  bool inFlight_ = false;
+  bool leaving_ = false;
+  std::string input_;
+  std::vector<std::string> answerLines_;
+};
+
+}  // namespace klatwomat

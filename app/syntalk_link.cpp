@@ -1,0 +1,161 @@
+#include "app/syntalk_link.h"
+
+#include <QProcess>
+
+#include <algorithm>
+
+#include "app/ssip.h"
+#include "app/ssip_connection.h"
+#include "effects/codepage.h"
+
+namespace klatwomat {
+namespace {
+
+constexpr int kConnectMs = 1000;
+constexpr int kServerStartMs = 5000;
+
+// The server is started the way its own clients start it, with "--spawn":
+// it declines when autospawn is disabled or another server runs. That one
+// attempt is all; the client library's silent autospawn is never used.
+QStringList SpawnArguments(const SpeechServerAddress& address) {
+  if (address.kind == SpeechServerAddress::Kind::UnixSocket)
+    return {"--spawn", "--communication-method", "unix_socket", "--socket-path",
+            QString::fromStdString(address.path)};
+  return {"--spawn", "--communication-method", "inet_socket", "--port", QString::number(address.port)};
+}
+
+bool IsLocalHost(const std::string& host) { return host == "127.0.0.1" || host == "localhost" || host == "::1"; }
+
+}  // namespace
+
+SyntalkLink::SyntalkLink(QObject* parent) : QObject(parent) {}
+
+SyntalkLink::~SyntalkLink() { CloseLink(); }
+
+bool SyntalkLink::SetLink(const std::string& service, const std::string& topic) {
+  CloseLink();
+  service_ = service;
+  topic_ = topic;
+  if (Connect() || (StartServer() && Connect())) return true;
+  service_.clear();
+  topic_.clear();
+  return false;
+}
+
+bool SyntalkLink::PokeData(const std::string& item, const std::string& data) {
+  if (!connection_) return false;
+  if (item == "text") text_ = data;
+  return true;
+}
+
+bool SyntalkLink::ExecuteMacro(const std::string& command, bool /*waitFlg: never waits*/) {
+  if (!connection_) return false;
+  if (command == "[read]") Read();
+  else if (command == "[pause]") Pause();
+  else if (command == "[break]") Break();
+  return true;
+}
+
+void SyntalkLink::CloseLink() {
+  if (connection_) connection_->Farewell();
+  connection_ = nullptr;
+  service_.clear();
+  topic_.clear();
+  text_.clear();
+  reading_ = Reading::Idle;
+  sentences_.clear();
+  messageIds_.clear();
+}
+
+bool SyntalkLink::Connect() {
+  const auto address = SpeechServerAddressFromEnvironment();
+  if (!address) return false;
+  connection_ = SsipConnection::Open(*address, kConnectMs, this);
+  if (!connection_) return false;
+  connect(connection_, &SsipConnection::Closed, this, &SyntalkLink::ServerClosed);
+  connect(connection_, &SsipConnection::Queued, this, [this](int tag, int messageId) {
+    const auto index = static_cast<size_t>(tag);
+    if (reading_ == Reading::Reading && index >= firstSent_ && index - firstSent_ < messageIds_.size())
+      messageIds_[index - firstSent_] = messageId;
+  });
+  connect(connection_, &SsipConnection::Begun, this, [this](int messageId) { lastBegun_ = std::max(lastBegun_, messageId); });
+  connect(connection_, &SsipConnection::Ended, this, [this](int messageId) {
+    if (reading_ == Reading::Reading && !messageIds_.empty() && messageIds_.back() == messageId) reading_ = Reading::Idle;
+  });
+  connection_->Send("SET self CLIENT_NAME user:klatwomat:main");
+  connection_->Send("SET self LANGUAGE pl");
+  connection_->Send("SET self NOTIFICATION begin on");
+  connection_->Send("SET self NOTIFICATION end on");
+  return true;
+}
+
+bool SyntalkLink::StartServer() {
+  const auto address = SpeechServerAddressFromEnvironment();
+  if (!address || (address->kind == SpeechServerAddress::Kind::InetSocket && !IsLocalHost(address->host)))
+    return false;
+  auto* server = new QProcess(this);
+  server->setStandardInputFile(QProcess::nullDevice());
+  server->setStandardOutputFile(QProcess::nullDevice());
+  server->setStandardErrorFile(QProcess::nullDevice());
+  server->start("speech-dispatcher", SpawnArguments(*address));
+  // "--spawn" returns once the server listens.
+  if (!server->waitForStarted(kServerStartMs)) {
+    delete server;
+    return false;
+  }
+  if (server->waitForFinished(kServerStartMs)) {
+    delete server;
+  } else {
+    connect(server, &QProcess::finished, server, &QObject::deleteLater);
+  }
+  return true;
+}
+
+void SyntalkLink::Read() {
+  connection_->CancelOwnSpeech();
+  sentences_ = SplitSentences(text_);
+  SpeakFrom(0);
+}
+
+void SyntalkLink::Pause() {
+  if (reading_ == Reading::Reading) {
+    pausedAt_ = SentenceReached();
+    connection_->CancelOwnSpeech();
+    reading_ = Reading::Paused;
+  } else if (reading_ == Reading::Paused) {
+    SpeakFrom(pausedAt_);
+  }
+}
+
+void SyntalkLink::Break() {
+  connection_->CancelOwnSpeech();
+  reading_ = Reading::Idle;
+}
+
+void SyntalkLink::SpeakFrom(size_t sentence) {
+  firstSent_ = sentence;
+  messageIds_.assign(sentences_.size() - std::min(sentence, sentences_.size()), -1);
+  lastBegun_ = -1;
+  reading_ = messageIds_.empty() ? Reading::Idle : Reading::Reading;
+  for (size_t i = sentence; i < sentences_.size(); ++i)
+    connection_->Speak(Cp1250ToUtf8(sentences_[i]), static_cast<int>(i));
+}
+
+// The sentence being spoken: the last one whose message the server began.
+size_t SyntalkLink::SentenceReached() const {
+  size_t begun = 0;
+  for (int id : messageIds_)
+    if (id >= 0 && id <= lastBegun_) ++begun;
+  return firstSent_ + (begun > 0 ? begun - 1 : 0);
+}
+
+void SyntalkLink::ServerClosed() {
+  if (connection_) connection_->deleteLater();
+  connection_ = nullptr;
+  text_.clear();
+  reading_ = Reading::Idle;
+  sentences_.clear();
+  messageIds_.clear();
+}
+
+}  // namespace klatwomat

@@ -1,0 +1,66 @@
+#pragma once
+#include <QObject>
+
+#include <string>
+#include <vector>
+
+namespace klatwomat {
+
+class SsipConnection;
+
+// The main window's conversation with the speech program, which here is the
+// system's speech server (speech-dispatcher). It holds at most one
+// conversation. Texts and names are Windows-1250.
+//
+// The speech program's side of the conversation is played here, on top of
+// the server: the item "text" holds the text to read; "[read]" reads it from
+// its start, replacing whatever this program had being read; "[pause]" stops
+// and keeps the sentence reached, and a second "[pause]" goes on from that
+// sentence; "[break]" stops and forgets. Only this program's own messages
+// are ever stopped, so a screen reader on the same server is left alone.
+class SyntalkLink : public QObject {
+  Q_OBJECT
+ public:
+  explicit SyntalkLink(QObject* parent = nullptr);
+  ~SyntalkLink() override;
+
+  // Closes any conversation, then connects; when no server answers, starts
+  // one once and connects once more. False, with service and topic cleared,
+  // when that fails too.
+  bool SetLink(const std::string& service, const std::string& topic);
+  // False, doing nothing, without a conversation. The server's answers are
+  // never awaited.
+  bool PokeData(const std::string& item, const std::string& data);
+  bool ExecuteMacro(const std::string& command, bool waitFlg);
+  void CloseLink();
+
+  bool Connected() const { return connection_ != nullptr; }
+  const std::string& Service() const { return service_; }
+  const std::string& Topic() const { return topic_; }
+
+ private:
+  enum class Reading { Idle, Reading, Paused };
+
+  bool Connect();
+  bool StartServer();
+  void Read();
+  void Pause();
+  void Break();
+  void SpeakFrom(size_t sentence);
+  size_t SentenceReached() const;
+  void ServerClosed();
+
+  SsipConnection* connection_ = nullptr;
+  std::string service_;
+  std::string topic_;
+  std::string text_;  // the item "text"
+
+  Reading reading_ = Reading::Idle;
+  std::vector<std::string> sentences_;
+  size_t firstSent_ = 0;           // the sentence the current run of messages starts at
+  std::vector<int> messageIds_;    // per sentence from firstSent_, -1 until the server says
+  int lastBegun_ = -1;             // the newest message the server began to speak
+  size_t pausedAt_ = 0;
+};
+
+}  // namespace klatwomat
