@@ -1,8 +1,24 @@
 #pragma once
-#include <QDialog>
+#include "info/info_dialog.h"
 
-class TForm_Creditsy : public QDialog {
+class QLabel;
+class QLineEdit;
+class QListWidget;
+
+// The credits window: the author and the people who sent in words.
+class TForm_Creditsy : public InfoDialog {
   Q_OBJECT
  public:
   explicit TForm_Creditsy(QWidget* parent = nullptr);
+
+ private:
+  void FormCreate();
+
+  QLineEdit* Edit_Autor;
+  QLabel* Label_Haselkarze;
+  QListWidget* ListBox1;
 };
+
+// The contributors' nicknames, in alphabetical order ignoring case, Polish
+// letters sorting with their base letters.
+const QStringList& ListaHaselkarzy();

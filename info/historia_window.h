@@ -1,8 +1,14 @@
 #pragma once
-#include <QDialog>
+#include "info/info_dialog.h"
 
-class TForm_Historia : public QDialog {
+class QPlainTextEdit;
+
+// The version history window: fixed text, newest version first.
+class TForm_Historia : public InfoDialog {
   Q_OBJECT
  public:
   explicit TForm_Historia(QWidget* parent = nullptr);
+
+ private:
+  QPlainTextEdit* Memo1;
 };

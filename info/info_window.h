@@ -1,8 +1,28 @@
 #pragma once
-#include <QDialog>
+#include "info/info_dialog.h"
 
-class TForm_Info : public QDialog {
+class QLabel;
+class QPlainTextEdit;
+class UrlLabel;
+
+// The about window: the program's icon, author, web page, forum, a freeware
+// notice, the version and the release date.
+class TForm_Info : public InfoDialog {
   Q_OBJECT
  public:
   explicit TForm_Info(QWidget* parent = nullptr);
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void FormCreate();
+
+  QLabel* Image1;
+  QLabel* Autor;
+  QLabel* Wersja;
+  QLabel* Data;
+  UrlLabel* RUrllabel1;
+  UrlLabel* RUrllabel2;
+  QPlainTextEdit* Memo1;
 };

@@ -1,0 +1,43 @@
+#include "info/info_dialog.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QScreen>
+#include <QToolButton>
+
+InfoDialog::InfoDialog(int width, int height, QWidget* parent) : QDialog(parent) {
+  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                 Qt::MSWindowsFixedSizeDialogHint);
+  setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+  setFixedSize(width, height);
+  if (QScreen* screen = QGuiApplication::primaryScreen())
+    move(screen->availableGeometry().center() - rect().center());
+
+  SpeedButton1 = new QToolButton(this);
+  SpeedButton1->setObjectName("SpeedButton1");
+  SpeedButton1->setText(QStringLiteral("Zamknij"));
+  SpeedButton1->setFocusPolicy(Qt::NoFocus);
+  SpeedButton1->setGeometry(width - 8 - 75, height - 8 - 25, 75, 25);
+  connect(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
+}
+
+void InfoDialog::ObserveKeys() {
+  for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
+  installEventFilter(this);
+}
+
+void InfoDialog::FormKeyPress(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape) close();
+}
+
+bool InfoDialog::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
+      static_cast<QWidget*>(watched)->window() == this) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Escape) {
+      FormKeyPress(key);
+      return true;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
+}

@@ -1,0 +1,22 @@
+#pragma once
+#include <QDialog>
+
+class QToolButton;
+
+// What the about, credits and history windows share: a fixed dialog frame,
+// the default dialog font, ESC closing the window whatever has the focus,
+// and the "Zamknij" button in the bottom right corner.
+class InfoDialog : public QDialog {
+  Q_OBJECT
+ public:
+  InfoDialog(int width, int height, QWidget* parent);
+
+ protected:
+  // Call last in the constructor: every control then passes its keys here first.
+  void ObserveKeys();
+  void FormKeyPress(QKeyEvent* event);
+  void SpeedButton1Click() { close(); }
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+  QToolButton* SpeedButton1;
+};
