@@ -15,6 +15,7 @@
 
 #include "settings/font_chooser.h"
 #include "settings/qt_colour.h"
+#include "settings/ustawienia.h"
 #include "settings/ustawienia_window.h"
 
 using klatwomat::Colour;
@@ -22,52 +23,78 @@ using klatwomat::Font;
 
 namespace {
 
-// Stands in for the settings file: a save keeps the window's values, a load
-// puts them back, applying records what the text area would show.
-class FakeSettings : public klatwomat::SettingsCommands {
+class Geometry : public klatwomat::WindowGeometry {
  public:
-  struct Values {
-    int esc;
-    bool sound;
-    std::string path;
-    Font font;
-    Colour background;
-  };
+  State GetState() const override { return State::Normal; }
+  void SetState(State) override {}
+  int Left() const override { return 10; }
+  int Top() const override { return 20; }
+  int Width() const override { return 520; }
+  int Height() const override { return 330; }
+  void SetLeft(int) override {}
+  void SetTop(int) override {}
+  void SetWidth(int) override {}
+  void SetHeight(int) override {}
+  int ScreenWidth() const override { return 1024; }
+  int ScreenHeight() const override { return 768; }
+};
+
+// The settings file in a folder of its own, as the main window calls it;
+// records the calls and what the text area is given.
+class FileSettings : public klatwomat::SettingsCommands, public klatwomat::SettingsView {
+ public:
+  explicit FileSettings(const QString& folder) : plik_(folder.toStdString(), form1_, geometry_) {}
+  void Attach(klatwomat::ProgramSettings* window) { plik_.SetOptionWindows(&opcje_, window); }
 
   void WczytajUstawienia(std::string_view faza) override {
     calls.push_back("Wczytaj " + std::string(faza));
-    if (!loadError.empty()) throw klatwomat::BladUstawien(loadError);
-    if (faza == "Pozniej" && file) Put(*file);
+    plik_.WczytajUstawienia(faza);
   }
   void ZapiszUstawienia() override {
     calls.push_back("Zapisz");
-    file = Take();
+    plik_.ZapiszUstawienia();
   }
   void ZastosujUstawienia() override {
     calls.push_back("Zastosuj");
-    memoFont = window->Label_Czcionka().GetFont();
-    memoColour = window->Shape_Tlo().GetColour();
+    plik_.ZastosujUstawienia(*this);
   }
 
-  Values Take() const {
-    return {window->ComboBox_PoESC().ItemIndex(), window->CheckBox_GrajDzwiek().Checked(),
-            window->Edit_LokalizacjaDzwieku().Text(), window->Label_Czcionka().GetFont(),
-            window->Shape_Tlo().GetColour()};
+  void ShowToolBar(bool) override {}
+  void ShowStatusBar(bool) override {}
+  void SetStayOnTop(bool) override {}
+  void SetMemoFont(const Font& font) override { memoFont = font; }
+  void SetMemoColour(Colour colour) override { memoColour = colour; }
+  void RunEnablingRules() override {}
+
+  // The entries of one section of the file, each "key=value", in file order.
+  QStringList Section(const QString& name) const {
+    QFile file(QString::fromStdString(plik_.PlikIni().string()));
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    const QStringList lines = QString::fromLatin1(file.readAll()).split("\r\n");
+    const qsizetype start = lines.indexOf("[" + name + "]");
+    QStringList entries;
+    for (qsizetype i = start + 1; start >= 0 && i < lines.size() && !lines[i].startsWith('['); ++i)
+      if (!lines[i].isEmpty()) entries << lines[i];
+    return entries;
   }
-  void Put(const Values& values) {
-    window->ComboBox_PoESC().SetItemIndex(values.esc);
-    window->CheckBox_GrajDzwiek().SetChecked(values.sound);
-    window->Edit_LokalizacjaDzwieku().SetText(values.path);
-    window->Label_Czcionka().SetFont(values.font);
-    window->Shape_Tlo().SetColour(values.background);
+  void Replace(const QByteArray& from, const QByteArray& to) {
+    QFile file(QString::fromStdString(plik_.PlikIni().string()));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QByteArray bytes = file.readAll().replace(from, to);
+    file.close();
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
   }
 
-  klatwomat::ProgramSettings* window = nullptr;
-  std::optional<Values> file;
   std::vector<std::string> calls;
   std::optional<Font> memoFont;
   std::optional<Colour> memoColour;
-  std::string loadError;
+
+ private:
+  klatwomat::PlainMainWindowSettings form1_;
+  klatwomat::PlainGenerationOptions opcje_;
+  Geometry geometry_;
+  klatwomat::PlikUstawien plik_;
 };
 
 // Runs `act` on the modal window of type T as soon as it is up; a window that
@@ -131,19 +158,22 @@ class UstawieniaWindowTest : public QObject {
  private:
   void Open();
 
-  std::unique_ptr<FakeSettings> settings_;
+  std::unique_ptr<QTemporaryDir> folder_;
+  std::unique_ptr<FileSettings> settings_;
   std::unique_ptr<TForm_Ustawienia> window_;
 };
 
 void UstawieniaWindowTest::init() {
-  settings_ = std::make_unique<FakeSettings>();
+  folder_ = std::make_unique<QTemporaryDir>();
+  settings_ = std::make_unique<FileSettings>(folder_->path());
   window_ = std::make_unique<TForm_Ustawienia>(*settings_, "");
-  settings_->window = window_.get();
+  settings_->Attach(window_.get());
 }
 
 void UstawieniaWindowTest::cleanup() {
   window_.reset();
   settings_.reset();
+  folder_.reset();
 }
 
 void UstawieniaWindowTest::Open() {
@@ -160,12 +190,15 @@ void UstawieniaWindowTest::escCancelsAfterSavingAtOpening_data() {
 
 void UstawieniaWindowTest::escCancelsAfterSavingAtOpening() {
   QFETCH(QString, focus);
+  const std::string sound = klatwomat::FromQt(folder_->filePath("x.wav"));
+  Touch(klatwomat::ToQt(sound));
   window_->ComboBox_PoESC().SetItemIndex(2);
-  window_->Edit_LokalizacjaDzwieku().SetText("/nie/ma/takiego.wav");
+  window_->Edit_LokalizacjaDzwieku().SetText(sound);
   const Font font{"Arial", 14, 0x0000FF, klatwomat::kBold};
   window_->Label_Czcionka().SetFont(font);
   Open();
   QCOMPARE(settings_->calls, (std::vector<std::string>{"Zapisz"}));
+  QVERIFY(settings_->Section("Ustawienia programu").contains("PoNacisnieciuESC=2"));
 
   window_->findChild<QWidget*>(focus)->setFocus();
   PressOnFocused(Qt::Key_Escape);
@@ -173,7 +206,7 @@ void UstawieniaWindowTest::escCancelsAfterSavingAtOpening() {
   QVERIFY(!window_->isVisible());
   QCOMPARE(settings_->calls, (std::vector<std::string>{"Zapisz", "Wczytaj Pozniej", "Zastosuj"}));
   QCOMPARE(window_->ComboBox_PoESC().ItemIndex(), 2);
-  QCOMPARE(window_->Edit_LokalizacjaDzwieku().Text(), std::string("/nie/ma/takiego.wav"));
+  QCOMPARE(window_->Edit_LokalizacjaDzwieku().Text(), sound);
   QVERIFY(window_->Label_Czcionka().GetFont() == font);
 }
 
@@ -237,7 +270,7 @@ void UstawieniaWindowTest::appliedFontSurvivesCancellingTheChooser() {
   QCOMPARE(reopenedStyle, int(klatwomat::kItalic));
 
   Click(window_.get(), "Button_OK");
-  QCOMPARE(settings_->file->font.style, int(klatwomat::kItalic));
+  QVERIFY(settings_->Section("Ustawienia (czcionka)").contains("styl=2"));
   QCOMPARE(settings_->memoFont->style, int(klatwomat::kItalic));
 }
 
@@ -252,12 +285,9 @@ void UstawieniaWindowTest::boldItalicAndOkSavesAndApplies() {
   Click(window_.get(), "Button_OK");
 
   QCOMPARE(settings_->calls, (std::vector<std::string>{"Zapisz", "Zapisz", "Zastosuj"}));
-  const Font saved = settings_->file->font;
-  QCOMPARE(saved.style, 3);
-  QCOMPARE(saved.name, std::string("MS Sans Serif"));
-  QCOMPARE(saved.size, 8);
-  QCOMPARE(saved.colour, klatwomat::clBlack);
-  QVERIFY(settings_->memoFont == saved);
+  QCOMPARE(settings_->Section("Ustawienia (czcionka)"),
+           (QStringList{"nazwa=MS Sans Serif", "wielkosc=8", "kolor=clBlack", "styl=3"}));
+  QVERIFY(settings_->memoFont == (Font{"MS Sans Serif", 8, klatwomat::clBlack, 3}));
   QVERIFY(!window_->isVisible());
 }
 
@@ -269,14 +299,16 @@ void UstawieniaWindowTest::restoreButtonsGiveDefaults() {
   Click(window_.get(), "Button_PrzywrocDomTlo");
   Click(window_.get(), "Button_OK");
 
-  QVERIFY(settings_->file->font == (Font{"MS Sans Serif", 8, klatwomat::clBlack, 0}));
-  QCOMPARE(settings_->file->background, klatwomat::clWindow);
+  QCOMPARE(settings_->Section("Ustawienia (czcionka)"),
+           (QStringList{"nazwa=MS Sans Serif", "wielkosc=8", "kolor=clBlack", "styl=0"}));
+  QCOMPARE(settings_->Section("Ustawienia (tlo)"), QStringList{"kolor=clWindow"});
+  QVERIFY(settings_->memoFont == (Font{"MS Sans Serif", 8, klatwomat::clBlack, 0}));
   QCOMPARE(*settings_->memoColour, klatwomat::clWindow);
 }
 
 void UstawieniaWindowTest::failedReloadKeepsWindowOpen() {
   Open();
-  settings_->loadError = "'zielonkawy' is not a valid integer value";
+  settings_->Replace("kolor=clBlack", "kolor=zielonkawy");
   QString shown;
   WhenModal<QMessageBox>([&shown](QMessageBox* box) {
     shown = box->text();
