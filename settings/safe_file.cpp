@@ -130,4 +130,10 @@ bool ReplaceFile(const std::filesystem::path& path, std::string_view bytes, std:
   return true;
 }
 
+bool ReplaceFileIfDifferent(const std::filesystem::path& path, std::string_view bytes, std::error_code& error) {
+  std::optional<std::string> old = ReadWholeFile(path, error);
+  if (old && *old == bytes) return true;
+  return ReplaceFile(path, bytes, error);
+}
+
 }  // namespace klatwomat

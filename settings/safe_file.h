@@ -20,4 +20,8 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, std:
 // the old file is untouched.
 bool ReplaceFile(const std::filesystem::path& path, std::string_view bytes, std::error_code& error);
 
+// The same, leaving a file that already holds exactly these bytes alone
+// (a save then costs no disk write).
+bool ReplaceFileIfDifferent(const std::filesystem::path& path, std::string_view bytes, std::error_code& error);
+
 }  // namespace klatwomat

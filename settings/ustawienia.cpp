@@ -326,7 +326,7 @@ void PlikUstawien::ZapiszUstawienia() noexcept {
     if (ustawienia_) SaveProgram(ini, *ustawienia_);
     if (opcje_) SaveGeneration(ini, *opcje_);
     std::error_code error;
-    if (opcje_ && !ReplaceFile(PlikEmotek(), FormatEmotki(opcje_->ListBox_Emotki().Items()), error)) {
+    if (opcje_ && !ReplaceFileIfDifferent(PlikEmotek(), FormatEmotki(opcje_->ListBox_Emotki().Items()), error)) {
       plik.Commit();
       return;
     }

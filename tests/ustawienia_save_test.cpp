@@ -289,8 +289,10 @@ TEST_F(Save, KeepsPermissionsAndLinksAndLeavesNoTemporaryFiles) {
   Windows w;
   PlikUstawien plik = Started(w);
   w.form1.Pasekstanu1().SetChecked(true);
+  w.opcje.ListBox_Emotki().SetItems({":(", ":)"});
   plik.ZapiszUstawienia();
 
+  EXPECT_EQ(testing::ReadBytes(Emotki()), ":(\r\n:)\r\n");
   EXPECT_TRUE(std::filesystem::is_symlink(Ini()));
   EXPECT_EQ(IniFile(ReadBytes(Folder() / "gdzie indziej.ini")).Read("Widok", "PasekStanu"), "1");
   struct stat info {};
@@ -326,16 +328,19 @@ TEST_F(Save, StopsAtASettingsFileItCannotRead) {
   EXPECT_FALSE(std::filesystem::exists(Emotki()));
 }
 
-TEST_F(Save, UnchangedSettingsLeaveTheFileAlone) {
+TEST_F(Save, UnchangedSettingsLeaveTheFilesAlone) {
   Windows w;
   PlikUstawien plik = Started(w);
   plik.ZapiszUstawienia();
-  struct stat before {};
-  ::stat(Ini().c_str(), &before);
+  auto inode = [](const std::filesystem::path& path) {
+    struct stat info {};
+    ::stat(path.c_str(), &info);
+    return info.st_ino;
+  };
+  auto ini = inode(Ini()), emotki = inode(Emotki());
   plik.ZapiszUstawienia();
-  struct stat after {};
-  ::stat(Ini().c_str(), &after);
-  EXPECT_EQ(before.st_ino, after.st_ino);
+  EXPECT_EQ(inode(Ini()), ini);
+  EXPECT_EQ(inode(Emotki()), emotki);
 }
 
 }  // namespace
