@@ -8,10 +8,10 @@
 namespace {
 
 const char kHistoria[] = R"(1.4
-   - nowe okno ustawień programu: czcionka i kolor tła pola tekstowego;
-   - dźwięk przy generowaniu zdań, z możliwością wyboru własnego pliku;
+   - okno ustawień: czcionka i kolor tła pola tekstowego;
+   - dźwięk przy generowaniu zdań, także z własnego pliku;
    - klawisz ESC może teraz minimalizować albo wyłączać program;
-   - poprawiony błąd, przez który program zapominał imię adresata.
+   - program nie zapomina już imienia adresata.
 
 1.3
    - czytanie tekstu na głos przez Syntalka;
