@@ -1,0 +1,208 @@
+// klatwomat-cli: the generator in a terminal, for scripts and for people who
+// edit the word lists. It reads the program's settings and never writes a file.
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "cli/polecenia.h"
+#include "cli/sprawdz.h"
+#include "effects/codepage.h"
+#include "effects/efekty.h"
+#include "generator/generator.h"
+#include "generator/random.h"
+#include "settings/ustawienia.h"
+
+namespace klatwomat::cli {
+namespace {
+
+constexpr const char* kWersja = "klatwomat-cli 1.4";
+
+// The window's geometry means nothing here; the loader's "Pozniej" phase
+// does not touch it.
+class BezOkna : public WindowGeometry {
+ public:
+  State GetState() const override { return State::Normal; }
+  void SetState(State) override {}
+  int Left() const override { return 0; }
+  int Top() const override { return 0; }
+  int Width() const override { return 0; }
+  int Height() const override { return 0; }
+  void SetLeft(int) override {}
+  void SetTop(int) override {}
+  void SetWidth(int) override {}
+  void SetHeight(int) override {}
+  int ScreenWidth() const override { return 0; }
+  int ScreenHeight() const override { return 0; }
+};
+
+class BezPaskaStanu : public StatusText {
+ public:
+  void SetStatusText(const std::string&) override {}
+};
+
+std::filesystem::path KatalogProgramu() {
+  std::error_code blad;
+  const auto exe = std::filesystem::read_symlink("/proc/self/exe", blad);
+  return blad ? std::filesystem::current_path() : exe.parent_path();
+}
+
+class Wyjscie {
+ public:
+  explicit Wyjscie(bool cp1250) : cp1250_(cp1250) {}
+  // Generated text: Windows-1250 with CR LF, or UTF-8 with LF.
+  void Tekst(const std::string& tekst) const {
+    std::string out = cp1250_ ? tekst + "\r\n" : Cp1250ToUtf8(ZamienKonceLinii(tekst)) + "\n";
+    std::fwrite(out.data(), 1, out.size(), stdout);
+  }
+  // Text exactly as it came, converted only in its code page.
+  void Surowy(const std::string& tekst) const {
+    std::string out = cp1250_ ? tekst : Cp1250ToUtf8(tekst);
+    std::fwrite(out.data(), 1, out.size(), stdout);
+  }
+  std::string Wejscie(const std::string& bajty) const { return cp1250_ ? bajty : Utf8ToCp1250(bajty); }
+
+ private:
+  static std::string ZamienKonceLinii(const std::string& tekst) {
+    std::string out;
+    out.reserve(tekst.size());
+    for (size_t i = 0; i < tekst.size(); ++i)
+      if (!(tekst[i] == '\r' && i + 1 < tekst.size() && tekst[i + 1] == '\n')) out += tekst[i];
+    return out;
+  }
+  bool cp1250_;
+};
+
+void Blad(const std::string& utf8) { std::cerr << "klatwomat-cli: " << utf8 << '\n'; }
+
+int BladWywolania(const std::string& komunikat) {
+  Blad(komunikat);
+  std::cerr << '\n' << kUzycie;
+  return 2;
+}
+
+// The holders of the three windows, loaded from the program's files.
+struct Ustawienia {
+  explicit Ustawienia(const std::filesystem::path& katalog)
+      : program(DomyslnyDzwiek(katalog)), plik(katalog, form1, okno) {
+    plik.SetOptionWindows(&opcje, &program);
+  }
+  static std::string DomyslnyDzwiek(const std::filesystem::path& katalog) {
+    const auto dzwiek = katalog / "sound.wav";
+    return std::filesystem::exists(dzwiek) ? Utf8ToCp1250(dzwiek.string()) : std::string();
+  }
+  PlainMainWindowSettings form1;
+  PlainGenerationOptions opcje;
+  PlainProgramSettings program;
+  BezOkna okno;
+  PlikUstawien plik;
+};
+
+void ZastosujOpcje(const Zadanie& zadanie, MainWindowSettings& form1) {
+  if (zadanie.adresat == "mezczyzna") form1.Mezczyzna().SetChecked(true);
+  if (zadanie.adresat == "kobieta") form1.Kobieta().SetChecked(true);
+  if (zadanie.adresat == "grupa") form1.Grupa().SetChecked(true);
+  if (zadanie.imie) {
+    form1.ImieCaption().SetText(Utf8ToCp1250(*zadanie.imie));
+    form1.Imie().SetChecked(true);
+  }
+  if (zadanie.bezImienia) form1.Bezimienia1().SetChecked(true);
+}
+
+int Generuj(const Zadanie& zadanie, const std::filesystem::path& katalog, const Wyjscie& wyjscie) {
+  Ustawienia ustawienia(katalog);
+  try {
+    ustawienia.plik.WczytajUstawienia("Pozniej");
+  } catch (const BladUstawien& e) {
+    // As in the window: what was loaded before the fault stays, the rest keeps its defaults.
+    Blad("ostrzeżenie: " + Cp1250ToUtf8(e.what()));
+  }
+  ZastosujOpcje(zadanie, ustawienia.form1);
+
+  PlainMemo memo;
+  BezPaskaStanu pasek;
+  Generator generator(memo, ustawienia.form1, ustawienia.opcje, pasek, katalog);
+  try {
+    if (zadanie.polecenie == Polecenie::Zdania)
+      for (int i = 0; i < zadanie.liczbaZdan; ++i) generator.GenerujZdanie();
+    else
+      generator.GenerujZyczenia();
+  } catch (const BladGenerowania& e) {
+    wyjscie.Tekst(memo.Text());
+    std::fflush(stdout);
+    Blad(Cp1250ToUtf8(e.what()));
+    return 1;
+  }
+  wyjscie.Tekst(memo.Text());
+  return 0;
+}
+
+std::string CzytajWejscie() {
+  return std::string(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
+}
+
+int Efekt(const Zadanie& zadanie, const Wyjscie& wyjscie) {
+  const std::string nazwa = Utf8ToCp1250(zadanie.efekt);
+  std::string (*efekt)(std::string) = nullptr;
+  if (nazwa == kWszystkieNaWielkie || nazwa == kWszystkieNaMale) {
+  } else if (nazwa == kFalaDmDm || nazwa == kFalaMdMd || nazwa == kFalaLosowo) {
+  } else if (nazwa == Utf8ToCp1250("Pierwsze litery zdań na WIELKIE")) {
+    efekt = EfektPierwszeNaWielkie;
+  } else if (nazwa == Utf8ToCp1250("Język blogowy")) {
+    efekt = EfektJezykBlogowy;
+  } else if (nazwa == Utf8ToCp1250("Usuń polskie litery")) {
+    efekt = EfektUsunPLlitery;
+  } else {
+    return BladWywolania("nieznany efekt \"" + zadanie.efekt + "\"");
+  }
+  const std::string tekst = wyjscie.Wejscie(CzytajWejscie());
+  std::string wynik;
+  if (efekt)
+    wynik = efekt(tekst);
+  else if (nazwa == kWszystkieNaWielkie || nazwa == kWszystkieNaMale)
+    wynik = EfektWielkoscLiter(tekst, nazwa);
+  else
+    wynik = EfektFala(tekst, nazwa);
+  wyjscie.Surowy(wynik);
+  return 0;
+}
+
+int Uruchom(const std::vector<std::string>& argumenty) {
+  const Wynik wynik = RozbierzArgumenty(argumenty);
+  if (wynik.blad) return BladWywolania(wynik.blad->komunikat);
+  const Zadanie& zadanie = *wynik.zadanie;
+  if (zadanie.polecenie == Polecenie::Pomoc) {
+    std::cout << kUzycie;
+    return 0;
+  }
+  if (zadanie.polecenie == Polecenie::Wersja) {
+    std::cout << kWersja << '\n';
+    return 0;
+  }
+  if (zadanie.ziarno) SeedRandom(*zadanie.ziarno);
+  const std::filesystem::path katalog = zadanie.katalog ? std::filesystem::path(*zadanie.katalog) : KatalogProgramu();
+  const Wyjscie wyjscie(zadanie.cp1250);
+  switch (zadanie.polecenie) {
+    case Polecenie::Efekt:
+      return Efekt(zadanie, wyjscie);
+    case Polecenie::Sprawdz:
+      return Sprawdz(katalog / "Texty", std::cout);
+    default:
+      if (!std::filesystem::is_directory(katalog))
+        return BladWywolania("nie ma folderu " + katalog.string());
+      return Generuj(zadanie, katalog, wyjscie);
+  }
+}
+
+}  // namespace
+}  // namespace klatwomat::cli
+
+int main(int argc, char* argv[]) {
+  std::ios::sync_with_stdio(false);
+  return klatwomat::cli::Uruchom(std::vector<std::string>(argv + 1, argv + argc));
+}

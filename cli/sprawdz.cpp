@@ -1,0 +1,107 @@
+#include "cli/sprawdz.h"
+
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "effects/codepage.h"
+#include "generator/generator.h"
+#include "generator/lista_slow.h"
+
+namespace klatwomat::cli {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A two-byte UTF-8 sequence of a letter from U+0080..U+024F: in a Windows-1250
+// file such pairs are rare, in a UTF-8 file of Polish text they are everywhere.
+bool WygladaNaUtf8(const std::string& bajty) {
+  for (size_t i = 0; i + 1 < bajty.size(); ++i) {
+    const auto a = static_cast<unsigned char>(bajty[i]);
+    const auto b = static_cast<unsigned char>(bajty[i + 1]);
+    if ((a == 0xC3 || a == 0xC4 || a == 0xC5) && b >= 0x80 && b <= 0xBF) return true;
+  }
+  return false;
+}
+
+bool MaBialeKonce(std::string_view wpis) {
+  auto biale = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
+  return !wpis.empty() && (biale(wpis.front()) || biale(wpis.back()));
+}
+
+class Sprawdzanie {
+ public:
+  explicit Sprawdzanie(std::ostream& out) : out_(out) {}
+
+  void Plik(const fs::path& plik) {
+    if (!sprawdzone_.insert(plik).second) return;
+    std::ifstream in(plik, std::ios::binary);
+    if (!in) {
+      Blad(plik, 0, "nie można otworzyć pliku");
+      return;
+    }
+    const std::string bajty((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ListaSlow lista;
+    lista.UstawTekst(bajty);
+    if (!lista.MaNiepustyWpis()) Blad(plik, 0, "lista nie ma ani jednego niepustego wpisu");
+    if (WygladaNaUtf8(bajty)) Uwaga(plik, 0, "plik wygląda na zapisany w UTF-8, a nie w Windows-1250");
+    std::map<std::string_view, int> pierwszy;
+    int nr = 0;
+    for (std::string_view wpis : lista.Wpisy()) {
+      ++nr;
+      if (wpis.empty()) continue;
+      if (MaBialeKonce(wpis)) Uwaga(plik, nr, "wpis ma odstęp na początku lub na końcu");
+      auto [it, nowy] = pierwszy.emplace(wpis, nr);
+      if (!nowy) Uwaga(plik, nr, "wpis powtarza wiersz " + std::to_string(it->second));
+    }
+  }
+
+  void Brak(const fs::path& plik, const std::string& adresat) {
+    Blad(plik, 0, "brak pliku listy (potrzebny dla adresata: " + adresat + ")");
+  }
+
+  bool BylBlad() const { return bylBlad_; }
+
+ private:
+  void Wiersz(const fs::path& plik, int nr, const std::string& rodzaj, const std::string& tekst) {
+    out_ << plik.string();
+    if (nr > 0) out_ << ':' << nr;
+    out_ << ": " << rodzaj << ": " << tekst << '\n';
+  }
+  void Blad(const fs::path& plik, int nr, const std::string& tekst) {
+    bylBlad_ = true;
+    Wiersz(plik, nr, "błąd", tekst);
+  }
+  void Uwaga(const fs::path& plik, int nr, const std::string& tekst) { Wiersz(plik, nr, "uwaga", tekst); }
+
+  std::ostream& out_;
+  std::set<fs::path> sprawdzone_;
+  bool bylBlad_ = false;
+};
+
+}  // namespace
+
+int Sprawdz(const fs::path& texty, std::ostream& out) {
+  const std::pair<Adresat, const char*> adresaci[] = {
+      {Adresat::Mezczyzna, "mężczyzna"}, {Adresat::Kobieta, "kobieta"}, {Adresat::Grupa, "grupa"}};
+  Sprawdzanie sprawdzanie(out);
+  for (auto [adresat, nazwa] : adresaci) {
+    for (std::string_view kategoria : kKategorie) {
+      const WyborListy wybor = PlikiKategorii(texty, kategoria, adresat);
+      std::error_code ec;
+      if (!fs::exists(wybor.wymagany, ec)) {
+        sprawdzanie.Brak(wybor.wymagany, nazwa);
+        continue;
+      }
+      sprawdzanie.Plik(wybor.wymagany);
+      if (wybor.dodatkowy) sprawdzanie.Plik(*wybor.dodatkowy);
+    }
+  }
+  if (!sprawdzanie.BylBlad()) out << "Listy słów są w porządku: każdy adresat znajdzie każdą kategorię.\n";
+  return sprawdzanie.BylBlad() ? 1 : 0;
+}
+
+}  // namespace klatwomat::cli
