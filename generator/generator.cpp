@@ -128,19 +128,9 @@ void Generator::LosujSlowo(std::string_view kategoria) {
 
 fs::path Generator::WybierzPlik(std::string_view kategoria) {
   listaSlow_.Wyczysc();
-  const fs::path texty = katalogProgramu_ / "Texty";
-  const std::string nazwa = std::string(kategoria) + ".txt";
-  const fs::path neutralny = texty / "Neutrealne" / nazwa;
-  const Adresat adresat = CurrentAdresat();
-  if (adresat == Adresat::Grupa) {
-    if (kategoria == "Skad" || kategoria == "Reczownik_dopelniacz") return neutralny;
-    return texty / "Grupa" / nazwa;
-  }
-  const fs::path wlasny = texty / (adresat == Adresat::Kobieta ? "Zenskie" : "Meskie") / nazwa;
-  std::error_code ec;
-  if (!fs::exists(neutralny, ec)) return wlasny;
-  if (Random(2) == 0) return neutralny;
-  return fs::exists(wlasny, ec) ? wlasny : neutralny;
+  const WyborListy wybor = PlikiKategorii(katalogProgramu_ / "Texty", kategoria, CurrentAdresat());
+  if (!wybor.polowa || Random(2) == 0) return wybor.wymagany;
+  return wybor.dodatkowy.value_or(wybor.wymagany);
 }
 
 // Tries up to 200 picks for an entry the text does not hold yet, then takes

@@ -77,3 +77,21 @@ void ListaSlow::Rozdziel() {
 }
 
 }  // namespace klatwomat
+
+namespace klatwomat {
+
+WyborListy PlikiKategorii(const fs::path& texty, std::string_view kategoria, Adresat adresat) {
+  const std::string nazwa = std::string(kategoria) + ".txt";
+  const fs::path neutralny = texty / "Neutrealne" / nazwa;
+  if (adresat == Adresat::Grupa) {
+    if (kategoria == "Skad" || kategoria == "Reczownik_dopelniacz") return {neutralny, std::nullopt};
+    return {texty / "Grupa" / nazwa, std::nullopt};
+  }
+  const fs::path wlasny = texty / (adresat == Adresat::Kobieta ? "Zenskie" : "Meskie") / nazwa;
+  std::error_code ec;
+  if (!fs::exists(neutralny, ec)) return {wlasny, std::nullopt};
+  if (!fs::exists(wlasny, ec)) return {neutralny, std::nullopt, true};
+  return {neutralny, wlasny, true};
+}
+
+}  // namespace klatwomat

@@ -2,11 +2,31 @@
 // The scratch word list: the entries of the list file loaded last.
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace klatwomat {
+
+enum class Adresat;
+
+// Every word-list category the generator draws from.
+inline constexpr std::string_view kKategorie[] = {
+    "Przymiotnik_mianownik", "Rzeczownik_wolacz", "Masz", "Skad", "Imieslow",
+    "Reczownik_dopelniacz", "Czasownik_rozkazujacy", "Przymiotnik_narzednik", "Reczownik_czym",
+    "Cale_zdania", "Zrobie_ci", "Wygladasz", "Grozby", "Pytania", "Zycze_ci"};
+
+// The list files of a category for an addressee. For a man or a woman whose
+// category stands in "Neutrealne", each draw first picks half/half between
+// that file and the addressee's own (the latter only when it exists);
+// otherwise the one file serves every draw and must exist.
+struct WyborListy {
+  std::filesystem::path wymagany;
+  std::optional<std::filesystem::path> dodatkowy;
+  bool polowa = false;  // a draw of Random(2) picks the file
+};
+WyborListy PlikiKategorii(const std::filesystem::path& texty, std::string_view kategoria, Adresat adresat);
 
 // The path as Windows-1250 text, for messages.
 std::string SciezkaCp1250(const std::filesystem::path& plik);

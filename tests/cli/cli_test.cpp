@@ -1,0 +1,240 @@
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "effects/codepage.h"
+#include "effects/efekty.h"
+#include "generator/lista_slow.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Result {
+  int status = -1;
+  std::string out, err;
+};
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void WriteFile(const fs::path& path, const std::string& bytes) {
+  fs::create_directories(path.parent_path());
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+class Cli : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("klatwomat-cli-" + std::to_string(::getpid()) + "-" +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_ / "program");
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  fs::path Program() const { return dir_ / "program"; }
+
+  // One entry per category and folder, named after both, so a sentence shows
+  // where every word came from.
+  void OneEntryLists() {
+    for (std::string_view kategoria : klatwomat::kKategorie)
+      for (const char* folder : {"Neutrealne", "Grupa"})
+        WriteFile(Program() / "Texty" / folder / (std::string(kategoria) + ".txt"),
+                  std::string(folder).substr(0, 1) + std::string(kategoria) + "\r\n");
+  }
+
+  Result Run(std::vector<std::string> args, const std::string& input = {}) {
+    const fs::path in = dir_ / "stdin", out = dir_ / "stdout", err = dir_ / "stderr";
+    WriteFile(in, input);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+      ::dup2(::open(in.c_str(), O_RDONLY), 0);
+      ::dup2(::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), 1);
+      ::dup2(::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), 2);
+      std::vector<char*> argv{const_cast<char*>(KLATWOMAT_CLI)};
+      for (auto& a : args) argv.push_back(a.data());
+      argv.push_back(nullptr);
+      ::execv(KLATWOMAT_CLI, argv.data());
+      ::_exit(127);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(out), ReadFile(err)};
+  }
+
+  Result RunIn(std::vector<std::string> args, const std::string& input = {}) {
+    args.insert(args.end(), {"--katalog", Program().string()});
+    return Run(std::move(args), input);
+  }
+
+  fs::path dir_;
+};
+
+TEST_F(Cli, SameSeedSameTextEveryTime) {
+  OneEntryLists();
+  const Result first = RunIn({"zdania", "20", "--ziarno", "42"});
+  ASSERT_EQ(first.status, 0) << first.err;
+  EXPECT_EQ(RunIn({"zdania", "20", "--ziarno", "42"}).out, first.out);
+  EXPECT_NE(RunIn({"zdania", "20", "--ziarno", "43"}).out, first.out);
+  EXPECT_EQ(first.out.back(), '\n');
+  EXPECT_EQ(first.out.find('\n'), first.out.size() - 1) << "one line and one line break";
+}
+
+TEST_F(Cli, ExactTextForAFixedSeed) {
+  OneEntryLists();
+  const Result man = RunIn({"zdania", "2", "--ziarno", "2"});
+  ASSERT_EQ(man.status, 0) << man.err;
+  EXPECT_EQ(man.out,
+            "wyglądasz NWygladasz ty NPrzymiotnik_mianownik NRzeczownik_wolacz. NCzasownik_rozkazujacy "
+            "NPrzymiotnik_mianownik NRzeczownik_wolacz NImieslow przez NReczownik_dopelniacz.\n");
+  const Result group = RunIn({"zdania", "2", "--ziarno", "2", "--adresat", "grupa"});
+  ASSERT_EQ(group.status, 0) << group.err;
+  EXPECT_EQ(group.out,
+            "wyglądacie GWygladasz. GPrzymiotnik_mianownik GRzeczownik_wolacz, GCzasownik_rozkazujacy "
+            "GPrzymiotnik_mianownik GRzeczownik_wolacz.\n");
+}
+
+TEST_F(Cli, FirstNameOpensTheText) {
+  OneEntryLists();
+  const Result r = RunIn({"zdania", "3", "--ziarno", "1", "--imie", "Zdzisław"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out.rfind("Zdzisław ", 0), 0u) << r.out;
+  EXPECT_EQ(r.out.find("Zdzisław", 1), std::string::npos) << "only the first sentence";
+  const Result bez = RunIn({"zdania", "1", "--ziarno", "1", "--bez-imienia"});
+  EXPECT_EQ(bez.out.find("Zdzis"), std::string::npos);
+}
+
+TEST_F(Cli, ReadsTheStoredSettingsAndWritesNoFile) {
+  OneEntryLists();
+  WriteFile(Program() / "Ustawienia.ini",
+            "[Opcje generowania]\r\nRozpoczynajZdaniaWielkimiLiterami=1\r\nGenerujZdaniaOdNowejLinijki=1\r\n"
+            "[Adresat]\r\nplec=grupa\r\n");
+  std::set<fs::path> before(fs::recursive_directory_iterator(Program()), {});
+  const std::string ini = ReadFile(Program() / "Ustawienia.ini");
+  const Result r = RunIn({"zdania", "3", "--ziarno", "9"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  // Three lines, each starting with a capital; the group draws from "Grupa" or
+  // "Neutrealne" (capital G or N from the fixture) or a fixed plural word.
+  int lines = 0;
+  for (size_t start = 0; start < r.out.size(); start = r.out.find('\n', start) + 1, ++lines)
+    EXPECT_TRUE(std::isupper(static_cast<unsigned char>(r.out[start]))) << r.out;
+  EXPECT_EQ(lines, 3);
+  EXPECT_EQ(r.out.find('\r'), std::string::npos) << "UTF-8 output ends lines with LF";
+  EXPECT_EQ(std::set<fs::path>(fs::recursive_directory_iterator(Program()), {}), before);
+  EXPECT_EQ(ReadFile(Program() / "Ustawienia.ini"), ini);
+}
+
+TEST_F(Cli, Cp1250OutputKeepsTheTextAsItStands) {
+  OneEntryLists();
+  WriteFile(Program() / "Ustawienia.ini", "[Opcje generowania]\r\nGenerujZdaniaOdNowejLinijki=1\r\n");
+  const Result r = RunIn({"zyczenia", "--ziarno", "3", "--cp1250"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("\xBF" "ycze ci"), std::string::npos) << "życze ci in Windows-1250";
+  EXPECT_EQ(r.out.substr(r.out.size() - 2), "\r\n");
+}
+
+TEST_F(Cli, MissingListKeepsWhatWasWrittenAndFails) {
+  OneEntryLists();
+  fs::remove(Program() / "Texty" / "Neutrealne" / "Pytania.txt");
+  // With only template 9 failing, many sentences get written first.
+  const Result r = RunIn({"zdania", "200", "--ziarno", "1"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find("Pytania.txt"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("Meskie"), std::string::npos) << "names the file the rules chose: " << r.err;
+  EXPECT_FALSE(r.out.empty());
+}
+
+TEST_F(Cli, EffectsWorkOnUtf8AndOnRawBytes) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string in, out;
+  } cases[] = {
+      {{"efekt", "Wszystkie na wielkie"}, "zażółć gęślą jaźń\n", "ZAŻÓŁĆ GĘŚLĄ JAŹŃ\n"},
+      {{"efekt", "Wszystkie na małe"}, "ŻÓŁW\r\n", "żółw\r\n"},
+      {{"efekt", "DmDm"}, "ala ma kota", "AlA Ma kOtA"},
+      {{"efekt", "mDmD"}, "ala ma kota", "aLa mA KoTa"},
+      {{"efekt", "Pierwsze litery zdań na WIELKIE"}, "ala. ma! kota? tak", "Ala. Ma! Kota? Tak"},
+      {{"efekt", "Język blogowy"}, "Wszystko jest super, chłopaku.", "Fshystko jest sooper, hłopaq."},
+      {{"efekt", "Usuń polskie litery"}, "Zażółć gęślą jaźń", "Zazolc gesla jazn"},
+      {{"efekt", "Wszystkie na wielkie"}, "€ i ☃", "€ I ?"},
+      {{"efekt", "Wszystkie na wielkie", "--cp1250"}, "\xBF\xF3\xB3w", "\xAF\xD3\xA3W"},
+  };
+  for (auto& c : cases) {
+    const Result r = Run(c.args, c.in);
+    EXPECT_EQ(r.status, 0) << c.args[1] << ": " << r.err;
+    EXPECT_EQ(r.out, c.out) << c.args[1];
+  }
+  const Result losowo = Run({"efekt", "Losowo", "--ziarno", "4"}, "abcdefghij");
+  EXPECT_EQ(Run({"efekt", "Losowo", "--ziarno", "4"}, "abcdefghij").out, losowo.out);
+  EXPECT_EQ(klatwomat::EfektWielkoscLiter(losowo.out, "Wszystkie na ma\xB3" "e"), "abcdefghij");
+}
+
+TEST_F(Cli, BadCallsGetAMessageAndTheUsage) {
+  const std::vector<std::string> bad[] = {
+      {},
+      {"zdania"},
+      {"zdania", "0"},
+      {"zdania", "100001"},
+      {"zdania", "3x"},
+      {"zdania", "3", "--adresat", "pies"},
+      {"zdania", "3", "--ziarno"},
+      {"zdania", "3", "--ziarno", "-1"},
+      {"zdania", "3", "--nieznana"},
+      {"zdania", "3", "4"},
+      {"efekt", "Kursywa"},
+      {"tancz"},
+  };
+  for (const auto& args : bad) {
+    const Result r = Run(args);
+    EXPECT_EQ(r.status, 2) << testing::PrintToString(args);
+    EXPECT_NE(r.err.find("klatwomat-cli: "), std::string::npos);
+    EXPECT_NE(r.err.find("Użycie:"), std::string::npos);
+    EXPECT_TRUE(r.out.empty());
+  }
+  EXPECT_EQ(Run({"--help"}).status, 0);
+  EXPECT_NE(Run({"--help"}).out.find("Polecenia:"), std::string::npos);
+  EXPECT_EQ(Run({"--version"}).out, "klatwomat-cli 1.4\n");
+}
+
+TEST_F(Cli, CheckReportsEveryKindOfFault) {
+  OneEntryLists();
+  const fs::path texty = Program() / "Texty";
+  EXPECT_EQ(RunIn({"sprawdz"}).status, 0);
+
+  WriteFile(texty / "Neutrealne" / "Masz.txt", "a\r\n a\r\na\r\n\r\n");                // blank-padded, duplicate
+  WriteFile(texty / "Meskie" / "Skad.txt", "Gr\xC3\xB3jca\r\n");                       // UTF-8
+  const Result warnings = RunIn({"sprawdz"});
+  EXPECT_EQ(warnings.status, 0) << warnings.out;
+  EXPECT_NE(warnings.out.find("Masz.txt:2: uwaga: wpis ma odstęp"), std::string::npos) << warnings.out;
+  EXPECT_NE(warnings.out.find("Masz.txt:3: uwaga: wpis powtarza wiersz 1"), std::string::npos) << warnings.out;
+  EXPECT_NE(warnings.out.find("Skad.txt: uwaga: plik wygląda na zapisany w UTF-8"), std::string::npos) << warnings.out;
+
+  WriteFile(texty / "Grupa" / "Grozby.txt", "\r\n\r\n");
+  fs::remove(texty / "Neutrealne" / "Pytania.txt");
+  const Result errors = RunIn({"sprawdz"});
+  EXPECT_EQ(errors.status, 1);
+  EXPECT_NE(errors.out.find((texty / "Grupa" / "Grozby.txt").string() + ": błąd: lista nie ma"), std::string::npos)
+      << errors.out;
+  for (const char* folder : {"Meskie", "Zenskie"})
+    EXPECT_NE(errors.out.find((texty / folder / "Pytania.txt").string() + ": błąd: brak pliku"), std::string::npos)
+        << errors.out;
+}
+
+TEST_F(Cli, ShippedListsPassTheCheck) {
+  const Result r = Run({"sprawdz"});
+  EXPECT_EQ(r.status, 0) << r.out;
+}
+
+}  // namespace
