@@ -1,0 +1,42 @@
+#pragma once
+// A spin box that keeps whatever text the user types: a text that is not a
+// number reads as 1 and stays on screen. QSpinBox would rewrite such text,
+// so this one is a line edit with two arrow buttons.
+
+#include <QWidget>
+
+#include "settings/holders.h"
+
+class QLineEdit;
+class QToolButton;
+
+class SpinEditBox : public QWidget, public klatwomat::SpinEdit {
+  Q_OBJECT
+ public:
+  explicit SpinEditBox(QWidget* parent = nullptr);
+
+  int Value() const override;
+  // Sets the value without raising changed(): the settings loader settles
+  // the pair of bounds itself, in whichever order it sets them.
+  void SetValue(int value) override;
+
+  QString text() const;
+  QLineEdit* editor() const { return edit_; }
+
+ signals:
+  // Every change of the text by the user or by the box itself: a keystroke,
+  // an arrow, the range fixed when the focus leaves.
+  void changed();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void Step(int delta);
+  void ClampToRange();
+  void SetValueAndNotify(int value);
+
+  QLineEdit* edit_;
+  QToolButton* up_;
+  QToolButton* down_;
+};
