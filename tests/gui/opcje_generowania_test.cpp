@@ -11,6 +11,7 @@
 #include <QStyleOptionSlider>
 #include <QTabWidget>
 #include <QTest>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <functional>
@@ -431,5 +432,101 @@ class OpcjeGenerowaniaTest : public QObject {
   }
 };
 
-QTEST_MAIN(OpcjeGenerowaniaTest)
+// The window against the real settings file in a folder of its own.
+class OpcjeGenerowaniaPlikTest : public QObject {
+  Q_OBJECT
+
+  struct Geometry : klatwomat::WindowGeometry {
+    State GetState() const override { return State::Normal; }
+    void SetState(State) override {}
+    int Left() const override { return 10; }
+    int Top() const override { return 10; }
+    int Width() const override { return 520; }
+    int Height() const override { return 330; }
+    void SetLeft(int) override {}
+    void SetTop(int) override {}
+    void SetWidth(int) override {}
+    void SetHeight(int) override {}
+    int ScreenWidth() const override { return 1024; }
+    int ScreenHeight() const override { return 768; }
+  };
+
+  // What the main window does for the option windows.
+  struct Commands : klatwomat::SettingsCommands, klatwomat::SettingsView {
+    klatwomat::PlikUstawien* plik = nullptr;
+    TForm_OpcjeGenerowania* form = nullptr;
+    void WczytajUstawienia(std::string_view faza) override { plik->WczytajUstawienia(faza); }
+    void ZapiszUstawienia() override { plik->ZapiszUstawienia(); }
+    void ZastosujUstawienia() override { plik->ZastosujUstawienia(*this); }
+    void ShowToolBar(bool) override {}
+    void ShowStatusBar(bool) override {}
+    void SetStayOnTop(bool) override {}
+    void SetMemoFont(const klatwomat::Font&) override {}
+    void SetMemoColour(klatwomat::Colour) override {}
+    void RunEnablingRules() override {
+      form->WlWyl();
+      form->TrackBar_JakCzesto_WykrzyknikiChange();
+      form->TrackBar_JakCzesto_EmotkiChange();
+    }
+  };
+
+ private slots:
+  void escReturnsToTheLastSave() {
+    QTemporaryDir folder;
+    klatwomat::PlainMainWindowSettings form1;
+    klatwomat::PlainProgramSettings ustawienia;
+    Geometry okno;
+    klatwomat::PlikUstawien plik(folder.path().toStdString(), form1, okno);
+    Commands commands;
+    TForm_OpcjeGenerowania form(commands);
+    commands.plik = &plik;
+    commands.form = &form;
+    plik.SetOptionWindows(&form, &ustawienia);
+    plik.WczytajUstawienia("Pozniej");
+    commands.ZastosujUstawienia();
+
+    // Saved: lower case, marks in every sentence, four to nine of them, a third emoticon.
+    form.CheckBox_Efekt_WszystkeLiteryMale().SetChecked(true);
+    form.TrackBar_JakCzesto_Wykrzykniki().SetPosition(5);
+    form.RadioButton_Losowo().SetChecked(true);
+    form.SpinEdit_Od().SetValue(4);
+    form.SpinEdit_Do().SetValue(9);
+    form.ListBox_Emotki().SetItems({":]", ":>", "xD"});
+    form1.Kobieta().SetChecked(true);
+    plik.ZapiszUstawienia();
+
+    // Changed since: in the window and on the main window.
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    auto* wielkie = form.findChild<QCheckBox*>("CheckBox_Efekt_WszystkeLiteryWielkie");
+    wielkie->setFocus();
+    QTest::keyClick(wielkie, Qt::Key_Space);
+    QVERIFY(!form.CheckBox_Efekt_WszystkeLiteryMale().Checked());
+    form.TrackBar_JakCzesto_Wykrzykniki().SetPosition(0);
+    form.SpinEdit_Do().SetValue(2);
+    form.SpinEdit_Od().SetValue(1);
+    form.ListBox_Emotki().SetItems({});
+    form1.Grupa().SetChecked(true);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(!form.isVisible());
+    QVERIFY(form.CheckBox_Efekt_WszystkeLiteryMale().Checked());
+    QVERIFY(!form.CheckBox_Efekt_WszystkeLiteryWielkie().Checked());
+    QCOMPARE(form.TrackBar_JakCzesto_Wykrzykniki().Position(), 5);
+    QCOMPARE(form.findChild<QLabel*>("Label_Wykrzykniki")->text(), QStringLiteral("w każdym zdaniu"));
+    QVERIFY(form.findChild<SpinEditBox*>("SpinEdit_Od")->isEnabled());
+    QVERIFY(!form.findChild<SpinEditBox*>("SpinEdit_Tyle")->isEnabled());
+    QCOMPARE(form.SpinEdit_Od().Value(), 4);
+    QCOMPARE(form.SpinEdit_Do().Value(), 9);
+    QCOMPARE(form.ListBox_Emotki().Items(), (std::vector<std::string>{":]", ":>", "xD"}));
+    QVERIFY(form1.Kobieta().Checked());
+  }
+};
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  OpcjeGenerowaniaTest window;
+  OpcjeGenerowaniaPlikTest withFile;
+  return QTest::qExec(&window, argc, argv) | QTest::qExec(&withFile, argc, argv);
+}
 #include "opcje_generowania_test.moc"
