@@ -47,7 +47,7 @@ void Odpowiedz(const QString& answer, bool ok, QString* seenText = nullptr) {
       return;
     }
     QVERIFY(QTest::qWaitForWindowActive(box));
-    QTest::qWaitFor([] { return qobject_cast<QLineEdit*>(QApplication::focusWidget()) != nullptr; }, 2000);
+    (void)QTest::qWaitFor([] { return qobject_cast<QLineEdit*>(QApplication::focusWidget()) != nullptr; }, 2000);
     auto* field = qobject_cast<QLineEdit*>(QApplication::focusWidget());
     if (!field) {
       qWarning() << "focus" << QApplication::focusWidget() << box;
