@@ -1,5 +1,6 @@
 #include "app/syntalk_link.h"
 
+#include <QDeadlineTimer>
 #include <QProcess>
 
 #include <algorithm>
@@ -97,13 +98,15 @@ bool SyntalkLink::StartServer() {
   server->setStandardInputFile(QProcess::nullDevice());
   server->setStandardOutputFile(QProcess::nullDevice());
   server->setStandardErrorFile(QProcess::nullDevice());
+  const QDeadlineTimer deadline(kServerStartMs);
   server->start("speech-dispatcher", SpawnArguments(*address));
-  // "--spawn" returns once the server listens.
-  if (!server->waitForStarted(kServerStartMs)) {
+  if (!server->waitForStarted(static_cast<int>(deadline.remainingTime()))) {
     delete server;
     return false;
   }
-  if (server->waitForFinished(kServerStartMs)) {
+  // "--spawn" returns once the server listens. One that takes longer is left
+  // to go on starting, not killed.
+  if (server->waitForFinished(static_cast<int>(deadline.remainingTime()))) {
     delete server;
   } else {
     connect(server, &QProcess::finished, server, &QObject::deleteLater);
