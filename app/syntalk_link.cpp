@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include <unistd.h>
+
 #include "app/ssip.h"
 #include "app/ssip_connection.h"
 #include "effects/codepage.h"
@@ -98,6 +100,9 @@ bool SyntalkLink::StartServer() {
   server->setStandardInputFile(QProcess::nullDevice());
   server->setStandardOutputFile(QProcess::nullDevice());
   server->setStandardErrorFile(QProcess::nullDevice());
+  // The server outlives the program and serves other programs: it must not
+  // share the program's session (a Ctrl+C in the program's terminal).
+  server->setChildProcessModifier([] { ::setsid(); });
   const QDeadlineTimer deadline(kServerStartMs);
   server->start("speech-dispatcher", SpawnArguments(*address));
   if (!server->waitForStarted(static_cast<int>(deadline.remainingTime()))) {
