@@ -45,6 +45,11 @@ bool JestZnakiemBezSpacji(std::string_view piece) {
   return piece == "." || piece == "," || piece == "!" || piece == "?";
 }
 
+// A spin box holds 1..1000, but its text may have been typed past the ends.
+int WartoscPola(const SpinEdit& pole) {
+  return std::clamp(pole.Value(), SpinEdit::kMin, SpinEdit::kMax);
+}
+
 bool JestKoncemZdania(char c) { return c == '.' || c == '!' || c == '?'; }
 
 std::string_view Przytnij(std::string_view piece) {
@@ -386,11 +391,14 @@ void Generator::WstawWykrzyknik(int ile) {
 }
 
 void Generator::WstawWykrzykniki() {
-  if (opcje_.RadioButton_Tyle().Checked()) WstawWykrzyknik(opcje_.SpinEdit_Tyle().Value());
+  if (opcje_.RadioButton_Tyle().Checked()) WstawWykrzyknik(WartoscPola(opcje_.SpinEdit_Tyle()));
   if (opcje_.RadioButton_Losowo().Checked()) {
     // A smallest value above the largest is taken as the range the other way
     // round, so the draw always ends.
-    const auto [od, doIlu] = std::minmax(opcje_.SpinEdit_Od().Value(), opcje_.SpinEdit_Do().Value());
+    const int a = WartoscPola(opcje_.SpinEdit_Od());
+    const int b = WartoscPola(opcje_.SpinEdit_Do());
+    const int od = std::min(a, b);
+    const int doIlu = std::max(a, b);
     int ile;
     do ile = Random(doIlu + 1);
     while (ile < od);

@@ -25,10 +25,35 @@ class RecordingStatus : public StatusText {
   std::string last;
 };
 
+// A scripted source that also ends the call under test at the first draw it
+// did not expect: a generator loop that redraws until it gets a different
+// value would otherwise spin on the fallback value for ever.
+class Skrypt : public RandomSource {
+ public:
+  Skrypt(std::initializer_list<std::pair<int, int>> draws = {}) : inner_(draws), left_(draws.size()) {}
+  void Add(int n, int value) {
+    inner_.Add(n, value);
+    ++left_;
+  }
+  int Next(int n) override {
+    if (left_ == 0) {
+      ADD_FAILURE() << "unexpected draw after " << inner_.Made() << ": Random(" << n << ")";
+      throw std::logic_error("unexpected draw");
+    }
+    --left_;
+    return inner_.Next(n);
+  }
+  void ExpectDone() const { inner_.ExpectDone(); }
+
+ private:
+  ScriptedRandom inner_;
+  std::size_t left_;
+};
+
 // Draws written compactly: "9:0" is Random(9) returning 0, "w" a draw from a
 // one-entry list, "W" a draw from a one-entry list whose entry the text
 // already holds (200 rejected tries, accepted on the 201st).
-inline void Script(ScriptedRandom& random, const std::string& draws) {
+inline void Script(Skrypt& random, const std::string& draws) {
   std::istringstream in(draws);
   std::string token;
   while (in >> token) {

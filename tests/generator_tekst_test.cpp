@@ -28,7 +28,7 @@ TEST_P(WyborPliku, TakesTheRightFile) {
                        : c.adresat == Adresat::Kobieta ? "Zenskie" : "Meskie";
   if (c.neutralny) Lista("Neutrealne", c.kategoria, {"neutralne"});
   if (c.wlasny) Lista(wlasny, c.kategoria, {"własne"});
-  ScriptedRandom random{};
+  Skrypt random{};
   Script(random, c.draws);
   ScopedRandomSource guard(random);
   if (c.wynik) {
@@ -79,7 +79,7 @@ class FormatListy : public GeneratorTest, public ::testing::WithParamInterface<F
 TEST_P(FormatListy, SplitsLinesAsStored) {
   const FormatCase& c = GetParam();
   ListaBajty("Meskie", "Masz", c.bajty);
-  ScriptedRandom random{{c.wpisow, c.wybrany}};
+  Skrypt random{{c.wpisow, c.wybrany}};
   ScopedRandomSource guard(random);
   gen.LosujSlowo("Masz");
   EXPECT_EQ(memo.Text(), c.wynik);
@@ -117,7 +117,7 @@ TEST_P(BladListy, FailsAndKeepsTheText) {
   if (c.folder) std::filesystem::create_directories(Plik("Meskie", "Masz"));
   memo.SetText(W("było"));
   gen.NowaLinia = true;
-  ScriptedRandom random{};
+  Skrypt random{};
   ScopedRandomSource guard(random);
   try {
     gen.LosujSlowo("Masz");
@@ -151,7 +151,7 @@ TEST_F(GeneratorTest, ManyEmptyLinesFailAtOnceOrYieldTheOneEntry) {
 
 TEST_F(GeneratorTest, FailedDrawKeepsEarlierPieces) {
   Lista("Meskie", "Masz", {"krzywe nogi"});
-  ScriptedRandom random{{1, 0}};
+  Skrypt random{{1, 0}};
   ScopedRandomSource guard(random);
   gen.DopiszTekst("masz");
   gen.LosujSlowo("Masz");
@@ -175,7 +175,7 @@ TEST_P(BezPowtorzen, DrawsExactly) {
   const PowtorkaCase& c = GetParam();
   Lista("Meskie", "Masz", c.lista);
   memo.SetText(W(c.tekst));
-  ScriptedRandom random{};
+  Skrypt random{};
   for (auto [n, v] : c.draws) random.Add(n, v);
   ScopedRandomSource guard(random);
   gen.LosujSlowo("Masz");
@@ -278,7 +278,7 @@ TEST_F(GeneratorTest, DrawnEntryIsPreparedToo) {
   opcje.CheckBox_Efekt_WszystkeLiteryWielkie().SetChecked(true);
   Lista("Grupa", "Masz", {"żeby ci"});
   memo.SetText("koniec.");
-  ScriptedRandom random{{1, 0}};
+  Skrypt random{{1, 0}};
   ScopedRandomSource guard(random);
   gen.LosujSlowo("Masz");
   EXPECT_EQ(Tekst(), "koniec. ŻEBY WAM");
