@@ -50,7 +50,8 @@ class Skrypt : public RandomSource {
   std::size_t left_;
 };
 
-// Draws written compactly: "9:0" is Random(9) returning 0, "w" a draw from a
+// Draws written compactly: "9:0" is Random(9) returning 0, "3*9:0" three such
+// draws, "w" a draw from a
 // one-entry list, "W" a draw from a one-entry list whose entry the text
 // already holds (200 rejected tries, accepted on the 201st).
 inline void Script(Skrypt& random, const std::string& draws) {
@@ -62,8 +63,13 @@ inline void Script(Skrypt& random, const std::string& draws) {
     } else if (token == "W") {
       for (int i = 0; i < 201; ++i) random.Add(1, 0);
     } else {
+      const auto star = token.find('*');
+      const int times = star == std::string::npos ? 1 : std::stoi(token.substr(0, star));
+      token = token.substr(star == std::string::npos ? 0 : star + 1);
       const auto colon = token.find(':');
-      random.Add(std::stoi(token.substr(0, colon)), std::stoi(token.substr(colon + 1)));
+      for (int i = 0; i < times; ++i) {
+        random.Add(std::stoi(token.substr(0, colon)), std::stoi(token.substr(colon + 1)));
+      }
     }
   }
 }
