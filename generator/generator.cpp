@@ -59,12 +59,6 @@ std::string_view Przytnij(std::string_view piece) {
   return piece;
 }
 
-bool Zawiera(const std::string& tekst, std::string_view wpis) {
-  const auto koniec = tekst.end();
-  return std::search(tekst.begin(), koniec,
-                     std::boyer_moore_horspool_searcher(wpis.begin(), wpis.end())) != koniec;
-}
-
 }  // namespace
 
 std::string StatusLicznika(int licznik) {
@@ -139,8 +133,7 @@ fs::path Generator::WybierzPlik(std::string_view kategoria) {
 }
 
 // Tries up to 200 picks for an entry the text does not hold yet, then takes
-// any non-empty one. The text does not change during a draw, so an entry found
-// in it once is not searched for again.
+// any non-empty one.
 std::string_view Generator::WylosujWpis(const fs::path& plik) {
   listaSlow_.Wczytaj(plik);
   const std::vector<std::string_view>& wpisy = listaSlow_.Wpisy();
@@ -153,15 +146,11 @@ std::string_view Generator::WylosujWpis(const fs::path& plik) {
                           Utf8ToCp1250("” ma za dużo wierszy."));
   }
   const int n = static_cast<int>(wpisy.size());
-  obecneWTekscie_.clear();
+  obecnosc_.Uzgodnij(memo_.Text());
   for (int proba = 1;; ++proba) {
-    const int i = Random(n);
-    const std::string_view wpis = wpisy[static_cast<std::size_t>(i)];
+    const std::string_view wpis = wpisy[static_cast<std::size_t>(Random(n))];
     if (wpis.empty()) continue;
-    if (proba > kProbyBezPowtorzen) return wpis;
-    if (std::find(obecneWTekscie_.begin(), obecneWTekscie_.end(), i) != obecneWTekscie_.end()) continue;
-    if (!Zawiera(memo_.Text(), wpis)) return wpis;
-    obecneWTekscie_.push_back(i);
+    if (proba > kProbyBezPowtorzen || !obecnosc_.Zawiera(wpis)) return wpis;
   }
 }
 

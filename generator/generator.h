@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "generator/lista_slow.h"
+#include "generator/obecnosc.h"
 #include "settings/holders.h"
 
 namespace klatwomat {
@@ -112,7 +113,7 @@ class Generator {
   StatusText& status_;
   std::filesystem::path katalogProgramu_;
   ListaSlow listaSlow_;
-  std::vector<int> obecneWTekscie_;  // entries of the current draw found in the text
+  ObecnoscWTekscie obecnosc_;
   int licznikZdan_ = 0;
 };
 

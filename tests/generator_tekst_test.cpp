@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "generator/obecnosc.h"
 #include "generator_fixture.h"
 
 namespace klatwomat {
@@ -291,6 +292,55 @@ TEST_F(GeneratorTest, EffectsInOrder) {
   opcje.CheckBox_Efekt_UsunPLlitery().SetChecked(true);
   gen.DopiszTekst(W("szczęście :p"));
   EXPECT_EQ(Tekst(), "SHCZESCIE :P");
+}
+
+}  // namespace
+}  // namespace klatwomat
+
+namespace klatwomat {
+namespace {
+
+// The text may change between two draws in any way (the user edits it); each
+// draw must see the text as it is then.
+TEST_F(GeneratorTest, EachDrawSeesTheTextAsItIsNow) {
+  Lista("Meskie", "Masz", {"kot", "pies"});
+  memo.SetText("kot");
+  Skrypt random{};
+  ScopedRandomSource guard(random);
+  Script(random, "2:0 2:1");
+  gen.LosujSlowo("Masz");
+  EXPECT_EQ(Tekst(), "kot pies");
+
+  memo.SetText("kos pies");  // edited in the middle: "kot" is gone
+  Script(random, "2:0");
+  gen.LosujSlowo("Masz");
+  EXPECT_EQ(Tekst(), "kos pies kot");
+
+  memo.SetText("pie");  // shortened: "pies" is gone
+  Script(random, "2:1");
+  gen.LosujSlowo("Masz");
+  EXPECT_EQ(Tekst(), "pie pies");
+  random.ExpectDone();
+}
+
+}  // namespace
+}  // namespace klatwomat
+
+namespace klatwomat {
+namespace {
+
+TEST(ObecnoscWTekscie, FindsWhatGrewAcrossTheOldEnd) {
+  ObecnoscWTekscie obecnosc;
+  obecnosc.Uzgodnij("xk");
+  EXPECT_FALSE(obecnosc.Zawiera("kot"));
+  obecnosc.Uzgodnij("xko");
+  EXPECT_FALSE(obecnosc.Zawiera("kot"));
+  obecnosc.Uzgodnij("xkot");
+  EXPECT_TRUE(obecnosc.Zawiera("kot"));
+  obecnosc.Uzgodnij("xkotek");
+  EXPECT_TRUE(obecnosc.Zawiera("kot"));
+  obecnosc.Uzgodnij("xk0tek");  // same length, changed inside
+  EXPECT_FALSE(obecnosc.Zawiera("kot"));
 }
 
 }  // namespace
