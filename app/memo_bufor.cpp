@@ -1,0 +1,78 @@
+#include "app/memo_bufor.h"
+
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+
+#include "settings/qt_holders.h"
+
+namespace {
+
+QString DoWidgetu(const std::string& cp1250) {
+  QString text = klatwomat::ToQt(cp1250);
+  text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+  return text;
+}
+
+std::string ZWidgetu(const QPlainTextEdit* edit) {
+  QString text = edit->toPlainText();
+  text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+  return klatwomat::FromQt(text);
+}
+
+}  // namespace
+
+MemoBufor::MemoBufor(QPlainTextEdit* edit) : QObject(edit), edit_(edit), text_(ZWidgetu(edit)) {
+  connect(edit_, &QPlainTextEdit::textChanged, this, &MemoBufor::WidgetChanged);
+}
+
+const std::string& MemoBufor::Text() const {
+  if (stale_) {
+    auto* self = const_cast<MemoBufor*>(this);
+    self->Flush();
+    text_ = ZWidgetu(edit_);
+    stale_ = false;
+  }
+  return text_;
+}
+
+void MemoBufor::Append(std::string_view piece) {
+  if (!stale_) text_.append(piece);
+  pending_.append(piece);
+  emit Zmiana();
+}
+
+void MemoBufor::Flush() {
+  if (pending_.empty()) return;
+  QScrollBar* bar = edit_->verticalScrollBar();
+  const bool followEnd = bar->value() == bar->maximum();
+  const QString piece = DoWidgetu(pending_);
+  pending_.clear();
+  BezZmiany([&] {
+    QTextCursor cursor(edit_->document());
+    cursor.movePosition(QTextCursor::End);
+    cursor.beginEditBlock();
+    cursor.insertText(piece);
+    cursor.endEditBlock();
+  });
+  if (followEnd) bar->setValue(bar->maximum());
+}
+
+void MemoBufor::Clear() {
+  pending_.clear();
+  text_.clear();
+  stale_ = false;
+  BezZmiany([&] { edit_->clear(); });
+}
+
+void MemoBufor::SetText(const std::string& text) {
+  pending_.clear();
+  edit_->setPlainText(DoWidgetu(text));  // emits Zmiana through WidgetChanged
+}
+
+void MemoBufor::WidgetChanged() {
+  if (own_) return;
+  stale_ = true;
+  emit Zmiana();
+}

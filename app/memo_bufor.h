@@ -1,0 +1,63 @@
+#pragma once
+// The main window's text area as the generators' buffer.
+//
+// The generators append small pieces and read the whole text many times per
+// sentence. Inserting into a QPlainTextEdit costs a layout of the whole
+// paragraph it lands in (tens of ms for a 200 KB paragraph), and converting
+// the widget's text per read would cost as much again. So the buffer keeps a
+// Windows-1250 copy of the text in step with the widget, and the widget gets
+// the appended pieces in batches (Flush). The owner flushes before the user
+// can touch the text and at the end of every command.
+
+#include <QObject>
+#include <string>
+#include <string_view>
+
+#include "generator/generator.h"
+
+class QPlainTextEdit;
+
+class MemoBufor : public QObject, public klatwomat::Memo {
+  Q_OBJECT
+ public:
+  explicit MemoBufor(QPlainTextEdit* edit);
+
+  // The whole text, Windows-1250 with CR LF line breaks. Characters typed or
+  // pasted that have no Windows-1250 form read as "?".
+  const std::string& Text() const override;
+  // Appends at the end of the text (not yet in the widget) and emits Zmiana.
+  void Append(std::string_view piece) override;
+
+  // Puts the pieces appended since the last flush into the widget, in one
+  // edit block at the end of the text, whatever the caret.
+  void Flush();
+  bool MaZaleglosci() const { return !pending_.empty(); }
+
+  // Empties the text without emitting Zmiana.
+  void Clear();
+  // Replaces the whole text; emits Zmiana.
+  void SetText(const std::string& text);
+
+  // Changes the widget without counting as a change of the text (font).
+  template <typename F>
+  void BezZmiany(F&& f) {
+    const bool before = own_;
+    own_ = true;
+    f();
+    own_ = before;
+  }
+
+ signals:
+  // After every change of the text: each appended piece, and every change
+  // made in the widget by the user or by other code. Not after Clear().
+  void Zmiana();
+
+ private:
+  void WidgetChanged();
+
+  QPlainTextEdit* edit_;
+  mutable std::string text_;
+  mutable bool stale_ = false;  // the widget changed; text_ must be read again
+  std::string pending_;         // appended, not yet in the widget
+  bool own_ = false;            // the change in progress is ours
+};
