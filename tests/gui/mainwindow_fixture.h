@@ -61,6 +61,9 @@ struct Program {
     window->show();
     window->activateWindow();
     [&] { QVERIFY(QTest::qWaitForWindowActive(window.get())); }();
+    // No exclamation marks or emoticons: every sentence ends in one full stop.
+    Opcje().TrackBar_JakCzesto_Wykrzykniki().SetPosition(0);
+    Opcje().TrackBar_JakCzesto_Emotki().SetPosition(0);
     Memo()->setFocus();
     QCoreApplication::processEvents();
     return *window;
