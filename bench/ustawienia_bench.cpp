@@ -14,21 +14,6 @@
 namespace klatwomat {
 namespace {
 
-class Geometry : public WindowGeometry {
- public:
-  State GetState() const override { return State::Normal; }
-  void SetState(State) override {}
-  int Left() const override { return 10; }
-  int Top() const override { return 20; }
-  int Width() const override { return 520; }
-  int Height() const override { return 330; }
-  void SetLeft(int) override {}
-  void SetTop(int) override {}
-  void SetWidth(int) override {}
-  void SetHeight(int) override {}
-  int ScreenWidth() const override { return 1920; }
-  int ScreenHeight() const override { return 1080; }
-};
 
 struct Program {
   std::filesystem::path folder =
@@ -36,7 +21,7 @@ struct Program {
   PlainMainWindowSettings form1;
   PlainGenerationOptions opcje;
   PlainProgramSettings ustawienia;
-  Geometry okno;
+  PlainWindowGeometry okno;
   PlikUstawien plik{folder, form1, okno};
 
   Program() {

@@ -23,23 +23,6 @@ namespace {
 
 constexpr const char* kWersja = "klatwomat-cli 1.4";
 
-// The window's geometry means nothing here; the loader's "Pozniej" phase
-// does not touch it.
-class BezOkna : public WindowGeometry {
- public:
-  State GetState() const override { return State::Normal; }
-  void SetState(State) override {}
-  int Left() const override { return 0; }
-  int Top() const override { return 0; }
-  int Width() const override { return 0; }
-  int Height() const override { return 0; }
-  void SetLeft(int) override {}
-  void SetTop(int) override {}
-  void SetWidth(int) override {}
-  void SetHeight(int) override {}
-  int ScreenWidth() const override { return 0; }
-  int ScreenHeight() const override { return 0; }
-};
 
 class BezPaskaStanu : public StatusText {
  public:
@@ -99,7 +82,7 @@ struct Ustawienia {
   PlainMainWindowSettings form1;
   PlainGenerationOptions opcje;
   PlainProgramSettings program;
-  BezOkna okno;
+  PlainWindowGeometry okno;  // unused: phase "Pozniej" does not touch it
   PlikUstawien plik;
 };
 

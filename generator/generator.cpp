@@ -201,6 +201,33 @@ void Generator::WypelnijSzablon(int t) {
   }
 }
 
+// "z" and `Skad`, when Random(4) = 0.
+void Generator::MozeSkad() {
+  if (Random(4) == 0) {
+    DopiszTekst("z");
+    LosujSlowo("Skad");
+  }
+}
+
+// An adjective unless Random(n) = 1, the noun, and maybe where from.
+void Generator::Przezwisko(int bezPrzymiotnika) {
+  if (Random(bezPrzymiotnika) != 1) LosujSlowo("Przymiotnik_mianownik");
+  LosujSlowo("Rzeczownik_wolacz");
+  MozeSkad();
+}
+
+// Templates 4, 6 and 7: the fixed words and their completion, then, unless
+// Random(bezPrzezwiska) = 1, "ty" and a name-calling.
+void Generator::ZwrotZPrzezwiskiem(std::string_view zwrot, std::string_view kategoria, int bezPrzezwiska,
+                                   int bezPrzymiotnika) {
+  DopiszTekst(zwrot);
+  LosujSlowo(kategoria);
+  if (Random(bezPrzezwiska) != 1) {
+    DopiszTekst(kTy);
+    Przezwisko(bezPrzymiotnika);
+  }
+}
+
 void Generator::Szablon1() {
   if (Random(3) == 1) DopiszTekst(kTy);
   if (Random(7) != 1) LosujSlowo("Przymiotnik_mianownik");
@@ -210,14 +237,7 @@ void Generator::Szablon1() {
       DopiszTekst(",");
       DopiszTekst(kMasz);
       LosujSlowo("Masz");
-      if (Random(4) != 1) {
-        if (Random(4) != 1) LosujSlowo("Przymiotnik_mianownik");
-        LosujSlowo("Rzeczownik_wolacz");
-        if (Random(4) == 0) {
-          DopiszTekst("z");
-          LosujSlowo("Skad");
-        }
-      }
+      if (Random(4) != 1) Przezwisko(4);
       break;
     case 2:
       DopiszTekst(",");
@@ -234,10 +254,7 @@ void Generator::Szablon1() {
       LosujSlowo("Czasownik_rozkazujacy");
       LosujSlowo("Przymiotnik_mianownik");
       LosujSlowo("Rzeczownik_wolacz");
-      if (Random(4) == 0) {
-        DopiszTekst("z");
-        LosujSlowo("Skad");
-      }
+      MozeSkad();
       break;
   }
 }
@@ -257,10 +274,7 @@ void Generator::Szablon2() {
     LosujSlowo("Czasownik_rozkazujacy");
     LosujSlowo("Przymiotnik_mianownik");
     LosujSlowo("Rzeczownik_wolacz");
-    if (Random(4) == 0) {
-      DopiszTekst("z");
-      LosujSlowo("Skad");
-    }
+    MozeSkad();
   }
 }
 
@@ -273,55 +287,16 @@ void Generator::Szablon3() {
     LosujSlowo("Czasownik_rozkazujacy");
     LosujSlowo("Rzeczownik_wolacz");
   }
-  if (Random(4) == 0) {
-    DopiszTekst("z");
-    LosujSlowo("Skad");
-  }
+  MozeSkad();
 }
 
-void Generator::Szablon4() {
-  DopiszTekst(kMasz);
-  LosujSlowo("Masz");
-  if (Random(5) != 1) {
-    DopiszTekst(kTy);
-    if (Random(3) != 1) LosujSlowo("Przymiotnik_mianownik");
-    LosujSlowo("Rzeczownik_wolacz");
-    if (Random(4) == 0) {
-      DopiszTekst("z");
-      LosujSlowo("Skad");
-    }
-  }
-}
+void Generator::Szablon4() { ZwrotZPrzezwiskiem(kMasz, "Masz", 5, 3); }
 
 void Generator::Szablon5() { LosujSlowo("Cale_zdania"); }
 
-void Generator::Szablon6() {
-  DopiszTekst(kZrobieCi);
-  LosujSlowo("Zrobie_ci");
-  if (Random(6) != 1) {
-    DopiszTekst(kTy);
-    if (Random(6) != 1) LosujSlowo("Przymiotnik_mianownik");
-    LosujSlowo("Rzeczownik_wolacz");
-    if (Random(4) == 0) {
-      DopiszTekst("z");
-      LosujSlowo("Skad");
-    }
-  }
-}
+void Generator::Szablon6() { ZwrotZPrzezwiskiem(kZrobieCi, "Zrobie_ci", 6, 6); }
 
-void Generator::Szablon7() {
-  DopiszTekst(kWygladasz);
-  LosujSlowo("Wygladasz");
-  if (Random(6) != 1) {
-    DopiszTekst(kTy);
-    if (Random(6) != 1) LosujSlowo("Przymiotnik_mianownik");
-    LosujSlowo("Rzeczownik_wolacz");
-    if (Random(4) == 0) {
-      DopiszTekst("z");
-      LosujSlowo("Skad");
-    }
-  }
-}
+void Generator::Szablon7() { ZwrotZPrzezwiskiem(kWygladasz, "Wygladasz", 6, 6); }
 
 void Generator::Szablon8() { LosujSlowo("Grozby"); }
 

@@ -103,6 +103,10 @@ class Generator {
   void Szablon7();
   void Szablon8();
   void Szablon9();
+  void MozeSkad();
+  void Przezwisko(int bezPrzymiotnika);
+  void ZwrotZPrzezwiskiem(std::string_view zwrot, std::string_view kategoria, int bezPrzezwiska,
+                          int bezPrzymiotnika);
   void ZakonczZdanie();
   bool CzyDodac(int pozycja);
   void WstawWykrzyknik(int ile);

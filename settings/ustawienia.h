@@ -30,6 +30,27 @@ class WindowGeometry {
   virtual int ScreenHeight() const = 0;
 };
 
+// Plain values, for front ends without a window and for tests.
+class PlainWindowGeometry : public WindowGeometry {
+ public:
+  State state = State::Normal;
+  int left = 0, top = 0, width = 520, height = 330;
+  int screenWidth = 1024, screenHeight = 768;
+
+  State GetState() const override { return state; }
+  void SetState(State s) override { state = s; }
+  int Left() const override { return left; }
+  int Top() const override { return top; }
+  int Width() const override { return width; }
+  int Height() const override { return height; }
+  void SetLeft(int v) override { left = v; }
+  void SetTop(int v) override { top = v; }
+  void SetWidth(int v) override { width = v; }
+  void SetHeight(int v) override { height = v; }
+  int ScreenWidth() const override { return screenWidth; }
+  int ScreenHeight() const override { return screenHeight; }
+};
+
 // What applying the settings changes in the windows.
 class SettingsView {
  public:

@@ -14,24 +14,9 @@
 
 namespace klatwomat::testing {
 
-class FakeGeometry : public WindowGeometry {
- public:
-  State state = State::Normal;
-  int left = 0, top = 0, width = 100, height = 50;
-  int screenWidth = 1024, screenHeight = 768;
-
-  State GetState() const override { return state; }
-  void SetState(State s) override { state = s; }
-  int Left() const override { return left; }
-  int Top() const override { return top; }
-  int Width() const override { return width; }
-  int Height() const override { return height; }
-  void SetLeft(int v) override { left = v; }
-  void SetTop(int v) override { top = v; }
-  void SetWidth(int v) override { width = v; }
-  void SetHeight(int v) override { height = v; }
-  int ScreenWidth() const override { return screenWidth; }
-  int ScreenHeight() const override { return screenHeight; }
+// Tests set the fields directly.
+struct FakeGeometry : PlainWindowGeometry {
+  FakeGeometry() { width = 100, height = 50; }
 };
 
 inline std::string ReadBytes(const std::filesystem::path& path) {
