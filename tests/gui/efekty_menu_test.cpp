@@ -67,7 +67,7 @@ class EfektyMenuTest : public QObject {
         QStringLiteral("Wielkość liter"),
         QStringLiteral("  Wszystkie na WIELKIE"),
         QStringLiteral("  Wszystkie na małe"),
-        QStringLiteral("-"),
+        QStringLiteral("  -"),
         QStringLiteral("Pierwsze litery zdań na WIELKIE"),
         QStringLiteral("FaLa"),
         QStringLiteral("  FaLa | Stosuje na przemian wielką i małą literę"),
