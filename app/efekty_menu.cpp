@@ -136,6 +136,7 @@ QAction* EfektyMenu::AddEffect(QMenu* menu, const char* name, const QString& cap
 }
 
 void EfektyMenu::Efekty(QAction* item) {
+  if (flush_) flush_();
   struct Trwa {
     bool& flag;
     explicit Trwa(bool& f) : flag(f) { flag = true; }
@@ -159,6 +160,7 @@ void EfektyMenu::Efekty(QAction* item) {
 }
 
 void EfektyMenu::Cofnij1Click() {
+  if (flush_) flush_();
   memo1_->setPlainText(tekstPrzedEfektem_);
   tekstPrzedEfektem_.clear();
   SetUndoOff();

@@ -21,6 +21,10 @@ class EfektyMenu : public QObject {
   // every change of the text except clearing it.
   EfektyMenu(QPlainTextEdit* memo1, QMenu* menu, QObject* parent = nullptr);
 
+  // Called before an effect or the undo reads the text, so that text still
+  // on its way into the text area is in it.
+  void SetFlush(std::function<void()> flush) { flush_ = std::move(flush); }
+
   void Efekty(QAction* item);
   void Cofnij1Click();
   void Memo1Change();
@@ -36,6 +40,7 @@ class EfektyMenu : public QObject {
   void SetUndoOff();
 
   QPlainTextEdit* memo1_;
+  std::function<void()> flush_;
   QAction* cofnij1_ = nullptr;
   QHash<QAction*, Transform> transforms_;
   QString tekstPrzedEfektem_;

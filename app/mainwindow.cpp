@@ -26,6 +26,7 @@
 #include <filesystem>
 
 #include "app/dzwiek.h"
+#include "app/efekty_menu.h"
 #include "app/input_box.h"
 #include "app/kolor_qt.h"
 #include "app/memo_bufor.h"
@@ -102,6 +103,9 @@ void TForm1::FormCreate() {
 
   UtworzAkcje();
   UtworzMenu();
+  auto* efekty = new EfektyMenu(memo1_, efekty1_, this);
+  efekty->SetFlush([this] { WyslijDoMemo(); });
+  connect(this, &TForm1::Memo1Change, efekty, &EfektyMenu::Memo1Change);
   UtworzPasekNarzedzi();
   UtworzPasekStanu();
 
