@@ -114,7 +114,7 @@ QLabel* NowyPoziom(const char* name) {
   auto* label = Nazwany(new QLabel, name);
   label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   label->setAlignment(Qt::AlignCenter);
-  label->setFixedWidth(105);
+  label->setFixedWidth(115);
   return label;
 }
 
