@@ -34,7 +34,7 @@ QToolButton* FlatButton(const QString& text, const char* name, QWidget* parent) 
   button->setText(text);
   button->setObjectName(name);
   button->setAutoRaise(true);
-  button->setFocusPolicy(Qt::NoFocus);
+  button->setFocusPolicy(Qt::TabFocus);
   return button;
 }
 
