@@ -28,12 +28,12 @@
 #include "app/dzwiek.h"
 #include "app/efekty_menu.h"
 #include "app/input_box.h"
-#include "app/kolor_qt.h"
 #include "app/memo_bufor.h"
 #include "info/creditsy_window.h"
 #include "info/historia_window.h"
 #include "info/info_window.h"
 #include "settings/opcje_generowania.h"
+#include "settings/qt_colour.h"
 #include "settings/ustawienia_window.h"
 
 using klatwomat::FromQt;
@@ -379,14 +379,9 @@ void TForm1::SetStayOnTop(bool onTop) {
 }
 
 void TForm1::SetMemoFont(const klatwomat::Font& font) {
-  QFont f(ToQt(font.name));
-  f.setPointSize(qMax(1, font.size));
-  f.setBold(font.style & klatwomat::kBold);
-  f.setItalic(font.style & klatwomat::kItalic);
-  f.setUnderline(font.style & klatwomat::kUnderline);
-  f.setStrikeOut(font.style & klatwomat::kStrikeOut);
+  const QFont f = klatwomat::ToQFont(font);
   QPalette palette = memo1_->palette();
-  palette.setColor(QPalette::Text, KolorQt(font.colour, QApplication::palette(), QPalette::Text));
+  palette.setColor(QPalette::Text, klatwomat::ToQColor(font.colour));
   memo_->BezZmiany([&] {
     memo1_->setFont(f);
     memo1_->setPalette(palette);
@@ -395,7 +390,7 @@ void TForm1::SetMemoFont(const klatwomat::Font& font) {
 
 void TForm1::SetMemoColour(klatwomat::Colour colour) {
   QPalette palette = memo1_->palette();
-  palette.setColor(QPalette::Base, KolorQt(colour, QApplication::palette(), QPalette::Base));
+  palette.setColor(QPalette::Base, klatwomat::ToQColor(colour));
   memo1_->setPalette(palette);
 }
 
