@@ -436,21 +436,6 @@ class OpcjeGenerowaniaTest : public QObject {
 class OpcjeGenerowaniaPlikTest : public QObject {
   Q_OBJECT
 
-  struct Geometry : klatwomat::WindowGeometry {
-    State GetState() const override { return State::Normal; }
-    void SetState(State) override {}
-    int Left() const override { return 10; }
-    int Top() const override { return 10; }
-    int Width() const override { return 520; }
-    int Height() const override { return 330; }
-    void SetLeft(int) override {}
-    void SetTop(int) override {}
-    void SetWidth(int) override {}
-    void SetHeight(int) override {}
-    int ScreenWidth() const override { return 1024; }
-    int ScreenHeight() const override { return 768; }
-  };
-
   // What the main window does for the option windows.
   struct Commands : klatwomat::SettingsCommands, klatwomat::SettingsView {
     klatwomat::PlikUstawien* plik = nullptr;
@@ -475,7 +460,7 @@ class OpcjeGenerowaniaPlikTest : public QObject {
     QTemporaryDir folder;
     klatwomat::PlainMainWindowSettings form1;
     klatwomat::PlainProgramSettings ustawienia;
-    Geometry okno;
+    klatwomat::PlainWindowGeometry okno;
     klatwomat::PlikUstawien plik(folder.path().toStdString(), form1, okno);
     Commands commands;
     TForm_OpcjeGenerowania form(commands);

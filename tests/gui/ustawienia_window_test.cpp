@@ -23,22 +23,6 @@ using klatwomat::Font;
 
 namespace {
 
-class Geometry : public klatwomat::WindowGeometry {
- public:
-  State GetState() const override { return State::Normal; }
-  void SetState(State) override {}
-  int Left() const override { return 10; }
-  int Top() const override { return 20; }
-  int Width() const override { return 520; }
-  int Height() const override { return 330; }
-  void SetLeft(int) override {}
-  void SetTop(int) override {}
-  void SetWidth(int) override {}
-  void SetHeight(int) override {}
-  int ScreenWidth() const override { return 1024; }
-  int ScreenHeight() const override { return 768; }
-};
-
 // The settings file in a folder of its own, as the main window calls it;
 // records the calls and what the text area is given.
 class FileSettings : public klatwomat::SettingsCommands, public klatwomat::SettingsView {
@@ -93,7 +77,7 @@ class FileSettings : public klatwomat::SettingsCommands, public klatwomat::Setti
  private:
   klatwomat::PlainMainWindowSettings form1_;
   klatwomat::PlainGenerationOptions opcje_;
-  Geometry geometry_;
+  klatwomat::PlainWindowGeometry geometry_;
   klatwomat::PlikUstawien plik_;
 };
 
