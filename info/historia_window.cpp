@@ -77,14 +77,7 @@ TForm_Historia::TForm_Historia(QWidget* parent) : InfoDialog(416, 311, parent) {
   setObjectName("Form_Historia");
   setWindowTitle(QStringLiteral("Historia wersji"));
 
-  Memo1 = new QPlainTextEdit(QString::fromUtf8(kHistoria));
-  Memo1->setObjectName("Memo1");
-  Memo1->setReadOnly(true);
-  Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  QPalette white = Memo1->palette();
-  white.setColor(QPalette::Base, Qt::white);
-  white.setColor(QPalette::Text, Qt::black);
-  Memo1->setPalette(white);
+  Memo1 = ReadOnlyMemo(QString::fromUtf8(kHistoria));
 
   auto* bottom = new QHBoxLayout;
   bottom->addStretch();

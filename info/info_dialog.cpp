@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QPlainTextEdit>
 #include <QScreen>
 #include <QToolButton>
 
@@ -40,4 +41,16 @@ bool InfoDialog::eventFilter(QObject* watched, QEvent* event) {
     }
   }
   return QDialog::eventFilter(watched, event);
+}
+
+QPlainTextEdit* InfoDialog::ReadOnlyMemo(const QString& text) {
+  auto* memo = new QPlainTextEdit(text);
+  memo->setObjectName("Memo1");
+  memo->setReadOnly(true);
+  memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  QPalette white = memo->palette();
+  white.setColor(QPalette::Base, Qt::white);
+  white.setColor(QPalette::Text, Qt::black);
+  memo->setPalette(white);
+  return memo;
 }

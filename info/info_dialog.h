@@ -6,6 +6,8 @@ class QToolButton;
 // What the about, credits and history windows share: a fixed dialog frame,
 // the default dialog font, ESC closing the window whatever has the focus,
 // and the "Zamknij" button in the bottom right corner.
+class QPlainTextEdit;
+
 class InfoDialog : public QDialog {
   Q_OBJECT
  public:
@@ -17,6 +19,8 @@ class InfoDialog : public QDialog {
   void FormKeyPress(QKeyEvent* event);
   void SpeedButton1Click() { close(); }
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // A read-only text, black on white whatever the desktop's colours, named "Memo1".
+  static QPlainTextEdit* ReadOnlyMemo(const QString& text);
 
   QToolButton* SpeedButton1;
 };

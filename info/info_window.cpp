@@ -73,14 +73,7 @@ TForm_Info::TForm_Info(QWidget* parent) : InfoDialog(314, 284, parent) {
   AddPair(links, QStringLiteral("Forum programu:"), RUrllabel2);
   links->setColumnStretch(1, 1);
 
-  Memo1 = new QPlainTextEdit(FreewareNotice());
-  Memo1->setObjectName("Memo1");
-  Memo1->setReadOnly(true);
-  Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  QPalette white = Memo1->palette();
-  white.setColor(QPalette::Base, Qt::white);
-  white.setColor(QPalette::Text, Qt::black);
-  Memo1->setPalette(white);
+  Memo1 = ReadOnlyMemo(FreewareNotice());
 
   Wersja = ValueLabel("Wersja");
   Data = ValueLabel("Data");
