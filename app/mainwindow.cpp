@@ -714,7 +714,30 @@ void TForm1::Infooprogramie1Click() { form_Info_->exec(); }
 
 // ---- Reading aloud ----------------------------------------------------------
 
-void TForm1::Czytaj1Click() {}
-void TForm1::Pauza1Click() {}
-void TForm1::Stop1Click() {}
-void TForm1::RozlaczSyntalk() {}
+void TForm1::Czytaj1Click() {
+  if (!DdeClientConv1.SetLink("Syntalk", "System")) {
+    QMessageBox(QMessageBox::NoIcon, QLatin1String(kNazwaProgramu),
+                QStringLiteral("Musisz najpierw uruchomić Syntalka. Jeśli go nie posiadasz na dysku, "
+                               "to poszukaj go sobie na www.google.pl"),
+                QMessageBox::Ok, this)
+        .exec();
+  }
+  const std::string tekst = TekstDoCzytania();
+  if (tekst.empty()) return;
+  DdeClientConv1.PokeData("text", tekst);
+  DdeClientConv1.ExecuteMacro("[read]", false);
+}
+
+void TForm1::Pauza1Click() { DdeClientConv1.ExecuteMacro("[pause]", false); }
+void TForm1::Stop1Click() { DdeClientConv1.ExecuteMacro("[break]", false); }
+void TForm1::RozlaczSyntalk() { DdeClientConv1.CloseLink(); }
+
+// The selection if there is one, else the whole text.
+std::string TForm1::TekstDoCzytania() {
+  WyslijDoMemo();
+  const QTextCursor cursor = memo1_->textCursor();
+  if (!cursor.hasSelection()) return memo_->Text();
+  QString zaznaczenie = cursor.selection().toPlainText();
+  zaznaczenie.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+  return FromQt(zaznaczenie);
+}

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "app/syntalk_link.h"
 #include "generator/generator.h"
 #include "settings/qt_holders.h"
 #include "settings/ustawienia.h"
@@ -161,6 +162,7 @@ class TForm1 : public QMainWindow,
   bool ZapiszDo(const QString& fileName);
   bool UruchomSaveDialog1();
   void RozlaczSyntalk();
+  std::string TekstDoCzytania();
   bool JestSkrotemProgramu(const QKeyEvent* key) const;
   bool JestWOknie(QObject* object) const;
 
@@ -198,6 +200,7 @@ class TForm1 : public QMainWindow,
   TForm_Creditsy* form_Creditsy_ = nullptr;
   TForm_Historia* form_Historia_ = nullptr;
   TForm_Ustawienia* form_Ustawienia_ = nullptr;
+  klatwomat::SyntalkLink DdeClientConv1;
   TForm_OpcjeGenerowania* form_OpcjeGenerowania_ = nullptr;
 
   bool przerwij_ = false;       // Przerwij: cancel the run in progress
