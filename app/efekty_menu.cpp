@@ -93,9 +93,8 @@ EfektyMenu::EfektyMenu(QPlainTextEdit* memo1, QMenu* menu, QObject* parent) : QO
             [](std::string t) { return EfektWielkoscLiter(std::move(t), kWszystkieNaWielkie); });
   AddEffect(wielkosc, "Wszystkie_na_male", QStringLiteral("Wszystkie na małe"), {}, Litery(QStringLiteral("ab"), Qt::black),
             [](std::string t) { return EfektWielkoscLiter(std::move(t), kWszystkieNaMale); });
-  // The separator closes the case submenu (the menu hides a trailing one).
   wielkosc->addSeparator()->setObjectName("N1");
-  AddEffect(menu, "PierwszeNaWielkie", QStringLiteral("Pierwsze litery zdań na WIELKIE"), {},
+  AddEffect(wielkosc, "PierwszeNaWielkie", QStringLiteral("Pierwsze litery zdań na WIELKIE"), {},
             Litery(QStringLiteral("A."), QColor(20, 20, 120)),
             [](std::string t) { return EfektPierwszeNaWielkie(std::move(t)); });
 

@@ -68,7 +68,7 @@ class EfektyMenuTest : public QObject {
         QStringLiteral("  Wszystkie na WIELKIE"),
         QStringLiteral("  Wszystkie na małe"),
         QStringLiteral("  -"),
-        QStringLiteral("Pierwsze litery zdań na WIELKIE"),
+        QStringLiteral("  Pierwsze litery zdań na WIELKIE"),
         QStringLiteral("FaLa"),
         QStringLiteral("  FaLa | Stosuje na przemian wielką i małą literę"),
         QStringLiteral("  fAlA | Stosuje na przemian małą i wielką literę"),
