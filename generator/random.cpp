@@ -39,8 +39,6 @@ int Random(int n) {
   return (installed ? *installed : static_cast<RandomSource&>(ProgramSource())).Next(n);
 }
 
-void SetRandomSource(RandomSource* source) { installed = source; }
-
 void SeedRandom(unsigned long long seed) { ProgramSource().Seed(seed); }
 
 ScopedRandomSource::ScopedRandomSource(RandomSource& source) : previous_(installed) {

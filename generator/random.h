@@ -15,14 +15,11 @@ class RandomSource {
 // returns 0.
 int Random(int n);
 
-// Installs a source for the whole program; nullptr restores the program's own
-// generator, which is seeded once from the clock at its first use.
-void SetRandomSource(RandomSource* source);
-
 // Seeds the program's own generator afresh (for reproducible runs).
 void SeedRandom(unsigned long long seed);
 
-// Installs a source for the lifetime of the guard.
+// Installs a source for the lifetime of the guard. Without one, draws come
+// from the program's own generator, seeded once from the clock at first use.
 class ScopedRandomSource {
  public:
   explicit ScopedRandomSource(RandomSource& source);
