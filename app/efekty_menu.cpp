@@ -9,7 +9,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
-#include "effects/codepage.h"
+#include "common/codepage.h"
 #include "effects/efekty.h"
 
 namespace {

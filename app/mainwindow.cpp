@@ -25,16 +25,16 @@
 #include <QUrl>
 #include <filesystem>
 
-#include "app/dzwiek.h"
+#include "qt/dzwiek.h"
 #include "app/efekty_menu.h"
-#include "app/input_box.h"
+#include "qt/input_box.h"
 #include "app/memo_bufor.h"
 #include "info/creditsy_window.h"
 #include "info/historia_window.h"
 #include "info/info_window.h"
-#include "settings/opcje_generowania.h"
-#include "settings/qt_colour.h"
-#include "settings/ustawienia_window.h"
+#include "settings/qt/opcje_generowania.h"
+#include "settings/qt/qt_colour.h"
+#include "settings/qt/ustawienia_window.h"
 
 using klatwomat::FromQt;
 using klatwomat::ToQt;

@@ -10,7 +10,7 @@
 
 #include "app/syntalk_link.h"
 #include "generator/generator.h"
-#include "settings/qt_holders.h"
+#include "settings/qt/qt_holders.h"
 #include "settings/ustawienia.h"
 
 class QActionGroup;

@@ -5,7 +5,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 
-#include "settings/qt_holders.h"
+#include "settings/qt/qt_holders.h"
 
 namespace {
 

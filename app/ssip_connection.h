@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ssip.h"
+#include "speech/ssip.h"
 
 class QIODevice;
 

@@ -7,9 +7,9 @@
 
 #include <unistd.h>
 
-#include "app/ssip.h"
+#include "speech/ssip.h"
 #include "app/ssip_connection.h"
-#include "effects/codepage.h"
+#include "common/codepage.h"
 
 namespace klatwomat {
 namespace {

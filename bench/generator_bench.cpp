@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "generator/generator.h"
-#include "generator/random.h"
+#include "common/random.h"
 
 namespace fs = std::filesystem;
 using namespace klatwomat;

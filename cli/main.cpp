@@ -12,10 +12,10 @@
 
 #include "cli/polecenia.h"
 #include "cli/sprawdz.h"
-#include "effects/codepage.h"
+#include "common/codepage.h"
 #include "effects/efekty.h"
 #include "generator/generator.h"
-#include "generator/random.h"
+#include "common/random.h"
 #include "settings/ustawienia.h"
 
 namespace klatwomat::cli {

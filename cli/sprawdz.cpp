@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "effects/codepage.h"
+#include "common/codepage.h"
 #include "generator/generator.h"
 #include "generator/lista_slow.h"
 

@@ -3,8 +3,8 @@
 #include <array>
 #include <utility>
 
-#include "effects/codepage.h"
-#include "generator/random.h"
+#include "common/codepage.h"
+#include "common/random.h"
 
 namespace klatwomat {
 

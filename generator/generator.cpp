@@ -7,9 +7,9 @@
 #include <functional>
 #include <utility>
 
-#include "effects/codepage.h"
+#include "common/codepage.h"
 #include "effects/efekty.h"
-#include "generator/random.h"
+#include "common/random.h"
 
 namespace klatwomat {
 namespace fs = std::filesystem;

@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "effects/codepage.h"
+#include "common/codepage.h"
 #include "generator/generator.h"
 
 namespace klatwomat {

@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 
 #include "info/program.h"
-#include "settings/qt_holders.h"
+#include "settings/qt/qt_holders.h"
 
 const QStringList& ListaHaselkarzy() {
   static const QStringList names = {

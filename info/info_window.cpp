@@ -10,8 +10,8 @@
 #include <QVBoxLayout>
 
 #include "info/program.h"
-#include "info/url_label.h"
-#include "settings/qt_holders.h"
+#include "qt/url_label.h"
+#include "settings/qt/qt_holders.h"
 
 namespace {
 

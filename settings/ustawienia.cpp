@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "effects/codepage.h"
+#include "common/codepage.h"
 #include "settings/emotki.h"
 #include "settings/ini_file.h"
-#include "settings/safe_file.h"
+#include "common/safe_file.h"
 #include "settings/value_forms.h"
 
 namespace klatwomat {

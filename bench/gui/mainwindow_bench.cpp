@@ -16,7 +16,7 @@
 #include <string>
 
 #include "app/mainwindow.h"
-#include "generator/random.h"
+#include "common/random.h"
 
 namespace {
 

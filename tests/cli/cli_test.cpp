@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "effects/codepage.h"
+#include "common/codepage.h"
 #include "effects/efekty.h"
 #include "generator/lista_slow.h"
 

@@ -1,0 +1,494 @@
+#include "settings/qt/opcje_generowania.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QSlider>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "qt/input_box.h"
+
+using klatwomat::FromQt;
+using klatwomat::ToQt;
+
+// ---- ListWidgetItems -----------------------------------------------------
+
+std::vector<std::string> ListWidgetItems::Items() const {
+  std::vector<std::string> items;
+  for (int i = 0; i < list_->count(); ++i) items.push_back(Item(i));
+  return items;
+}
+
+void ListWidgetItems::SetItems(const std::vector<std::string>& items) {
+  list_->clear();
+  for (const std::string& item : items) list_->addItem(ToQt(item));
+}
+
+int ListWidgetItems::Count() const { return list_->count(); }
+
+std::string ListWidgetItems::Item(int index) const {
+  const QListWidgetItem* item = list_->item(index);
+  return item ? FromQt(item->text()) : std::string();
+}
+
+// ---- the window ----------------------------------------------------------
+
+namespace {
+
+QString PoziomTekst(int position) {
+  static const char* const kPoziomy[] = {"w ogóle", "bardzo rzadko", "rzadko",
+                                         "często", "bardzo często", "w każdym zdaniu"};
+  return QString::fromUtf8(kPoziomy[std::clamp(position, 0, 5)]);
+}
+
+// Blanks and control characters go from both ends, as a user expects of a
+// typed-in name.
+std::string Przytnij(const std::string& text) {
+  auto blank = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
+  size_t first = 0, last = text.size();
+  while (first < last && blank(text[first])) ++first;
+  while (last > first && blank(text[last - 1])) --last;
+  return text.substr(first, last - first);
+}
+
+// The small pictures of the emoticon buttons, drawn here so that they look
+// the same on every desktop.
+QIcon Obrazek(const QString& themeName, void (*draw)(QPainter&)) {
+  QPixmap pixmap(16, 16);
+  pixmap.fill(Qt::transparent);
+  QPainter painter(&pixmap);
+  painter.setRenderHint(QPainter::Antialiasing);
+  draw(painter);
+  return QIcon::fromTheme(themeName, QIcon(pixmap));
+}
+
+void RysujPlus(QPainter& p) {
+  p.setPen(QPen(QColor(0, 140, 0), 3));
+  p.drawLine(8, 2, 8, 14);
+  p.drawLine(2, 8, 14, 8);
+}
+
+void RysujOlowek(QPainter& p) {
+  p.setPen(QPen(QColor(40, 70, 160), 3, Qt::SolidLine, Qt::RoundCap));
+  p.drawLine(3, 13, 12, 4);
+  p.setPen(QPen(Qt::black, 1));
+  p.drawLine(2, 14, 4, 12);
+}
+
+void RysujKrzyzyk(QPainter& p) {
+  p.setPen(QPen(QColor(190, 0, 0), 3, Qt::SolidLine, Qt::RoundCap));
+  p.drawLine(4, 4, 12, 12);
+  p.drawLine(12, 4, 4, 12);
+}
+
+template <typename T>
+T* Nazwany(T* widget, const char* name) {
+  widget->setObjectName(QString::fromLatin1(name));
+  return widget;
+}
+
+QSlider* NowySuwak(const char* name) {
+  auto* slider = Nazwany(new QSlider(Qt::Horizontal), name);
+  slider->setRange(klatwomat::TrackBar::kMin, klatwomat::TrackBar::kMax);
+  slider->setSingleStep(1);
+  slider->setPageStep(1);
+  slider->setTickPosition(QSlider::TicksBelow);
+  slider->setTickInterval(1);
+  return slider;
+}
+
+QLabel* NowyPoziom(const char* name) {
+  auto* label = Nazwany(new QLabel, name);
+  label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  label->setAlignment(Qt::AlignCenter);
+  label->setFixedWidth(115);
+  return label;
+}
+
+QPushButton* NowyPrzycisk(const QString& caption, const char* name) {
+  auto* button = Nazwany(new QPushButton(caption), name);
+  // Enter and ESC belong to the window, not to a button.
+  button->setAutoDefault(false);
+  button->setDefault(false);
+  return button;
+}
+
+}  // namespace
+
+TForm_OpcjeGenerowania::TForm_OpcjeGenerowania(klatwomat::SettingsCommands& settings, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      settings_(settings) {
+  setObjectName("Form_OpcjeGenerowania");
+  setWindowTitle(QStringLiteral("Opcje generowania zdań"));
+  QFont font(QStringLiteral("MS Sans Serif"), 8);
+  font.setStyleHint(QFont::SansSerif);
+  setFont(font);
+  setFixedSize(355, 345);
+
+  tabs_ = Nazwany(new QTabWidget(this), "PageControl1");
+  tabs_->setGeometry(0, 0, 355, 305);
+  tabs_->addTab(BuildOgolne(), QStringLiteral("Ogólne"));
+  tabs_->addTab(BuildWykrzykniki(), QStringLiteral("Wykrzykniki"));
+  tabs_->addTab(BuildEmotki(), QStringLiteral("Emotki"));
+
+  button_OK_ = NowyPrzycisk(QStringLiteral("OK"), "Button_OK");
+  button_Anuluj_ = NowyPrzycisk(QStringLiteral("Anuluj"), "Button_Anuluj");
+  button_OK_->setParent(this);
+  button_Anuluj_->setParent(this);
+  button_OK_->setGeometry(192, 312, 75, 25);
+  button_Anuluj_->setGeometry(272, 312, 75, 25);
+
+  BindHolders();
+  ConnectHandlers();
+  PreviewKeys();
+
+  // Before any load, as the holders' defaults say.
+  radioButton_Efekt_DmDm_->setChecked(true);
+  spinTyle_->SetValue(1);
+  spinOd_->SetValue(1);
+  spinDo_->SetValue(3);
+  trackBar_JakCzesto_Wykrzykniki_->setValue(1);
+  emotki_.SetItems({":]", ":>"});
+  TrackBar_JakCzesto_WykrzyknikiChange();
+  TrackBar_JakCzesto_EmotkiChange();
+}
+
+QWidget* TForm_OpcjeGenerowania::BuildOgolne() {
+  auto* podstawowe = new QGroupBox(QStringLiteral(" Podstawowe "));
+  checkBox_RozpZdWielkimiLit_ =
+      Nazwany(new QCheckBox(QStringLiteral("Rozpoczynaj zdania wielkimi literami")), "CheckBox_RozpZdWielkimiLit");
+  checkBox_CzyscPrzedWygZd_ =
+      Nazwany(new QCheckBox(QStringLiteral("Czyść przed wygenerowaniem zdania")), "CheckBox_CzyscPrzedWygZd");
+  checkBox_GenZdOnNowejLin_ =
+      Nazwany(new QCheckBox(QStringLiteral("Generuj zdania od nowej linijki")), "CheckBox_GenZdOnNowejLin");
+  auto* podstawoweLayout = new QVBoxLayout(podstawowe);
+  podstawoweLayout->addWidget(checkBox_RozpZdWielkimiLit_);
+  podstawoweLayout->addWidget(checkBox_CzyscPrzedWygZd_);
+  podstawoweLayout->addWidget(checkBox_GenZdOnNowejLin_);
+
+  auto* efekty = new QGroupBox(QStringLiteral(" Efekty "));
+  checkBox_Efekt_WszystkeLiteryWielkie_ = Nazwany(new QCheckBox(QStringLiteral("Wszystkie litery WIELKIE")),
+                                                  "CheckBox_Efekt_WszystkeLiteryWielkie");
+  checkBox_Efekt_WszystkeLiteryMale_ =
+      Nazwany(new QCheckBox(QStringLiteral("Wszystkie litery małe")), "CheckBox_Efekt_WszystkeLiteryMale");
+  checkBox_Efekt_Fala_ = Nazwany(new QCheckBox(QStringLiteral("Fala:")), "CheckBox_Efekt_Fala");
+  radioButton_Efekt_DmDm_ = Nazwany(new QRadioButton(QStringLiteral("DmDm")), "RadioButton_Efekt_DmDm");
+  radioButton_Efekt_mDmD_ = Nazwany(new QRadioButton(QStringLiteral("mDmD")), "RadioButton_Efekt_mDmD");
+  radioButton_Efekt_Losowo_ = Nazwany(new QRadioButton(QStringLiteral("LosOWo")), "RadioButton_Efekt_Losowo");
+  checkBox_Efekt_JezykBlogowy_ =
+      Nazwany(new QCheckBox(QStringLiteral("Język blogowy")), "CheckBox_Efekt_JezykBlogowy");
+  checkBox_Efekt_UsunPLlitery_ =
+      Nazwany(new QCheckBox(QStringLiteral("Usuń polskie litery")), "CheckBox_Efekt_UsunPLlitery");
+  auto* fala = new QButtonGroup(efekty);
+  for (QRadioButton* button : {radioButton_Efekt_DmDm_, radioButton_Efekt_mDmD_, radioButton_Efekt_Losowo_})
+    fala->addButton(button);
+
+  auto* efektyLayout = new QGridLayout(efekty);
+  efektyLayout->addWidget(checkBox_Efekt_WszystkeLiteryWielkie_, 0, 0, 1, 2);
+  efektyLayout->addWidget(checkBox_Efekt_WszystkeLiteryMale_, 0, 2, 1, 2);
+  efektyLayout->addWidget(checkBox_Efekt_Fala_, 1, 0);
+  efektyLayout->addWidget(radioButton_Efekt_DmDm_, 1, 1);
+  efektyLayout->addWidget(radioButton_Efekt_mDmD_, 1, 2);
+  efektyLayout->addWidget(radioButton_Efekt_Losowo_, 1, 3);
+  efektyLayout->addWidget(checkBox_Efekt_JezykBlogowy_, 2, 0, 1, 4);
+  efektyLayout->addWidget(checkBox_Efekt_UsunPLlitery_, 3, 0, 1, 4);
+
+  auto* page = Nazwany(new QWidget, "TabSheet_Ogolne");
+  auto* layout = new QVBoxLayout(page);
+  layout->addWidget(podstawowe);
+  layout->addWidget(efekty);
+  layout->addStretch();
+  return page;
+}
+
+QWidget* TForm_OpcjeGenerowania::BuildWykrzykniki() {
+  auto* czestosc = new QGroupBox(QStringLiteral(" Częstotliwość stawiania wykrzykników "));
+  trackBar_JakCzesto_Wykrzykniki_ = NowySuwak("TrackBar_JakCzesto_Wykrzykniki");
+  label_Wykrzykniki_ = NowyPoziom("Label_Wykrzykniki");
+  auto* czestoscLayout = new QHBoxLayout(czestosc);
+  czestoscLayout->addWidget(trackBar_JakCzesto_Wykrzykniki_);
+  czestoscLayout->addWidget(label_Wykrzykniki_);
+
+  auto* ile = new QGroupBox(QStringLiteral(" Ile wykrzykników stawiać "));
+  radioButton_Tyle_ = Nazwany(new QRadioButton(QStringLiteral("Tyle:")), "RadioButton_Tyle");
+  radioButton_Losowo_ = Nazwany(new QRadioButton(QStringLiteral("Losowo:")), "RadioButton_Losowo");
+  auto* sposob = new QButtonGroup(ile);
+  sposob->addButton(radioButton_Tyle_);
+  sposob->addButton(radioButton_Losowo_);
+  spinTyle_ = Nazwany(new SpinEditBox, "SpinEdit_Tyle");
+  spinOd_ = Nazwany(new SpinEditBox, "SpinEdit_Od");
+  spinDo_ = Nazwany(new SpinEditBox, "SpinEdit_Do");
+  spinOd_->setToolTip(QStringLiteral("Od"));
+  spinDo_->setToolTip(QStringLiteral("Do"));
+  for (SpinEditBox* spin : {spinTyle_, spinOd_, spinDo_}) spin->setFixedWidth(65);
+
+  auto* ileLayout = new QGridLayout(ile);
+  ileLayout->addWidget(radioButton_Tyle_, 0, 0);
+  ileLayout->addWidget(spinTyle_, 0, 1);
+  ileLayout->addWidget(radioButton_Losowo_, 1, 0);
+  ileLayout->addWidget(spinOd_, 1, 1);
+  ileLayout->addWidget(new QLabel(QStringLiteral("-")), 1, 2);
+  ileLayout->addWidget(spinDo_, 1, 3);
+  ileLayout->setColumnStretch(4, 1);
+
+  auto* page = Nazwany(new QWidget, "TabSheet_Wykrzykniki");
+  auto* layout = new QVBoxLayout(page);
+  layout->addWidget(czestosc);
+  layout->addWidget(ile);
+  layout->addStretch();
+  return page;
+}
+
+QWidget* TForm_OpcjeGenerowania::BuildEmotki() {
+  auto* czestosc = new QGroupBox(QStringLiteral(" Częstotliwość stawiania emotek "));
+  trackBar_JakCzesto_Emotki_ = NowySuwak("TrackBar_JakCzesto_Emotki");
+  label_Emotki_ = NowyPoziom("Label_Emotki");
+  auto* czestoscLayout = new QHBoxLayout(czestosc);
+  czestoscLayout->addWidget(trackBar_JakCzesto_Emotki_);
+  czestoscLayout->addWidget(label_Emotki_);
+
+  auto* losuj = new QGroupBox(QStringLiteral(" Losuj z tych emotek "));
+  listBox_Emotki_ = Nazwany(new QListWidget, "ListBox_Emotki");
+  listBox_Emotki_->setSelectionMode(QAbstractItemView::SingleSelection);
+  button_NowaEmotka_ = NowyPrzycisk(QStringLiteral("Dodaj nową emotkę"), "Button_NowaEmotka");
+  button_EdycjaEmotki_ = NowyPrzycisk(QStringLiteral("Edytuj wybraną"), "Button_EdycjaEmotki");
+  button_UsunEmotke_ = NowyPrzycisk(QStringLiteral("Usuń wybraną"), "Button_UsunEmotke");
+  button_NowaEmotka_->setIcon(Obrazek(QStringLiteral("list-add"), RysujPlus));
+  button_EdycjaEmotki_->setIcon(Obrazek(QStringLiteral("document-edit"), RysujOlowek));
+  button_UsunEmotke_->setIcon(Obrazek(QStringLiteral("list-remove"), RysujKrzyzyk));
+  auto* przyciski = new QVBoxLayout;
+  for (QPushButton* button : {button_NowaEmotka_, button_EdycjaEmotki_, button_UsunEmotke_}) {
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setStyleSheet(QStringLiteral("text-align: left; padding: 3px"));
+    przyciski->addWidget(button);
+  }
+  przyciski->addStretch();
+  auto* losujLayout = new QHBoxLayout(losuj);
+  losujLayout->addWidget(listBox_Emotki_);
+  losujLayout->addLayout(przyciski);
+
+  auto* page = Nazwany(new QWidget, "TabSheet_Emotki");
+  auto* layout = new QVBoxLayout(page);
+  layout->addWidget(czestosc);
+  layout->addWidget(losuj, 1);
+  return page;
+}
+
+void TForm_OpcjeGenerowania::BindHolders() {
+  rozpZdWielkimiLit_ = klatwomat::ButtonFlag(checkBox_RozpZdWielkimiLit_);
+  czyscPrzedWygZd_ = klatwomat::ButtonFlag(checkBox_CzyscPrzedWygZd_);
+  genZdOnNowejLin_ = klatwomat::ButtonFlag(checkBox_GenZdOnNowejLin_);
+  wielkie_ = klatwomat::ButtonFlag(checkBox_Efekt_WszystkeLiteryWielkie_);
+  male_ = klatwomat::ButtonFlag(checkBox_Efekt_WszystkeLiteryMale_);
+  fala_ = klatwomat::ButtonFlag(checkBox_Efekt_Fala_);
+  dmDm_ = klatwomat::ButtonFlag(radioButton_Efekt_DmDm_);
+  mDmD_ = klatwomat::ButtonFlag(radioButton_Efekt_mDmD_);
+  falaLosowo_ = klatwomat::ButtonFlag(radioButton_Efekt_Losowo_);
+  jezykBlogowy_ = klatwomat::ButtonFlag(checkBox_Efekt_JezykBlogowy_);
+  usunPLlitery_ = klatwomat::ButtonFlag(checkBox_Efekt_UsunPLlitery_);
+  jakCzestoWykrzykniki_ = klatwomat::SliderTrackBar(trackBar_JakCzesto_Wykrzykniki_);
+  tyle_ = klatwomat::ButtonFlag(radioButton_Tyle_);
+  losowo_ = klatwomat::ButtonFlag(radioButton_Losowo_);
+  jakCzestoEmotki_ = klatwomat::SliderTrackBar(trackBar_JakCzesto_Emotki_);
+  emotki_ = ListWidgetItems(listBox_Emotki_);
+}
+
+void TForm_OpcjeGenerowania::ConnectHandlers() {
+  connect(trackBar_JakCzesto_Wykrzykniki_, &QSlider::valueChanged, this,
+          &TForm_OpcjeGenerowania::TrackBar_JakCzesto_WykrzyknikiChange);
+  connect(trackBar_JakCzesto_Emotki_, &QSlider::valueChanged, this,
+          &TForm_OpcjeGenerowania::TrackBar_JakCzesto_EmotkiChange);
+  for (QRadioButton* button : {radioButton_Tyle_, radioButton_Losowo_})
+    connect(button, &QRadioButton::toggled, this, [this](bool on) {
+      if (on) WlWyl();
+    });
+  connect(listBox_Emotki_, &QListWidget::itemSelectionChanged, this, &TForm_OpcjeGenerowania::WlWyl);
+  connect(checkBox_Efekt_Fala_, &QCheckBox::toggled, this, &TForm_OpcjeGenerowania::CheckBox_Efekt_FalaClick);
+  for (QCheckBox* box : {checkBox_Efekt_WszystkeLiteryWielkie_, checkBox_Efekt_WszystkeLiteryMale_})
+    connect(box, &QCheckBox::toggled, this, [this, box] { CheckBox_Efekt_WszystkeLiteryWielkieClick(box); });
+  connect(spinOd_, &SpinEditBox::changed, this, &TForm_OpcjeGenerowania::SpinEdit_OdChange);
+  connect(spinDo_, &SpinEditBox::changed, this, &TForm_OpcjeGenerowania::SpinEdit_DoChange);
+  connect(button_NowaEmotka_, &QPushButton::clicked, this, &TForm_OpcjeGenerowania::Button_NowaEmotkaClick);
+  connect(button_EdycjaEmotki_, &QPushButton::clicked, this, &TForm_OpcjeGenerowania::Button_EdycjaEmotkiClick);
+  connect(button_UsunEmotke_, &QPushButton::clicked, this, &TForm_OpcjeGenerowania::Button_UsunEmotkeClick);
+  connect(button_OK_, &QPushButton::clicked, this, &TForm_OpcjeGenerowania::Button_OKClick);
+  connect(button_Anuluj_, &QPushButton::clicked, this, &TForm_OpcjeGenerowania::Button_AnulujClick);
+}
+
+// The window sees every key before the control that has the focus.
+void TForm_OpcjeGenerowania::PreviewKeys() {
+  for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
+}
+
+bool TForm_OpcjeGenerowania::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (FormKeyDown(key)) return true;
+    if (watched == listBox_Emotki_ && ListBox_EmotkiKeyDown(key)) return true;
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void TForm_OpcjeGenerowania::keyPressEvent(QKeyEvent* event) {
+  if (!FormKeyDown(event->key())) QDialog::keyPressEvent(event);
+}
+
+void TForm_OpcjeGenerowania::showEvent(QShowEvent* event) {
+  if (!shownBefore_) {
+    shownBefore_ = true;
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+      move(screen->availableGeometry().center() - rect().center());
+  }
+  QDialog::showEvent(event);
+}
+
+bool TForm_OpcjeGenerowania::FormKeyDown(int key) {
+  if (key != Qt::Key_Escape) return false;
+  Button_AnulujClick();
+  return true;
+}
+
+// ---- enabling rules ------------------------------------------------------
+
+void TForm_OpcjeGenerowania::TrackBar_JakCzesto_WykrzyknikiChange() {
+  WlWyl();
+  label_Wykrzykniki_->setText(PoziomTekst(trackBar_JakCzesto_Wykrzykniki_->value()));
+}
+
+void TForm_OpcjeGenerowania::TrackBar_JakCzesto_EmotkiChange() {
+  WlWyl();
+  label_Emotki_->setText(PoziomTekst(trackBar_JakCzesto_Emotki_->value()));
+}
+
+void TForm_OpcjeGenerowania::WlWyl() {
+  const bool on = trackBar_JakCzesto_Wykrzykniki_->value() != 0;
+  radioButton_Tyle_->setEnabled(on);
+  radioButton_Losowo_->setEnabled(on);
+  spinTyle_->setEnabled(on && !radioButton_Losowo_->isChecked());
+  spinOd_->setEnabled(on && !radioButton_Tyle_->isChecked());
+  spinDo_->setEnabled(on && !radioButton_Tyle_->isChecked());
+
+  const bool wybrana = WybranaEmotka() >= 0;
+  button_EdycjaEmotki_->setEnabled(wybrana);
+  button_UsunEmotke_->setEnabled(wybrana);
+
+  CheckBox_Efekt_FalaClick();
+  CheckBox_Efekt_WszystkeLiteryWielkieClick(nullptr);
+}
+
+void TForm_OpcjeGenerowania::CheckBox_Efekt_FalaClick() {
+  const bool on = checkBox_Efekt_Fala_->isChecked();
+  for (QRadioButton* button : {radioButton_Efekt_DmDm_, radioButton_Efekt_mDmD_, radioButton_Efekt_Losowo_})
+    button->setEnabled(on);
+}
+
+void TForm_OpcjeGenerowania::CheckBox_Efekt_WszystkeLiteryWielkieClick(QObject* sender) {
+  QCheckBox* wielkie = checkBox_Efekt_WszystkeLiteryWielkie_;
+  QCheckBox* male = checkBox_Efekt_WszystkeLiteryMale_;
+  if (sender == wielkie && wielkie->isChecked()) male->setChecked(false);
+  if (sender == male && male->isChecked()) wielkie->setChecked(false);
+  if (wielkie->isChecked() && male->isChecked()) {
+    wielkie->setChecked(false);
+    male->setChecked(false);
+  }
+}
+
+// Each correction is itself a change of the box and runs the rule again,
+// until the bounds are in order or the value is stuck at the end of the range.
+void TForm_OpcjeGenerowania::SpinEdit_OdChange() {
+  while (spinOd_->Value() >= spinDo_->Value()) {
+    const QString before = spinOd_->text();
+    spinOd_->SetValue(spinOd_->Value() - 1);
+    if (spinOd_->text() == before) break;
+  }
+}
+
+void TForm_OpcjeGenerowania::SpinEdit_DoChange() {
+  while (spinDo_->Value() <= spinOd_->Value()) {
+    const QString before = spinDo_->text();
+    spinDo_->SetValue(spinDo_->Value() + 1);
+    if (spinDo_->text() == before) break;
+  }
+}
+
+// ---- the emoticon list ---------------------------------------------------
+
+int TForm_OpcjeGenerowania::WybranaEmotka() const {
+  const QList<QListWidgetItem*> selected = listBox_Emotki_->selectedItems();
+  return selected.isEmpty() ? -1 : listBox_Emotki_->row(selected.first());
+}
+
+void TForm_OpcjeGenerowania::Button_NowaEmotkaClick() {
+  const QString odpowiedz = InputBox(this, QStringLiteral("Klatwomat"), QStringLiteral("Nowa emotka:"), QString());
+  const std::string emotka = Przytnij(FromQt(odpowiedz));
+  if (!emotka.empty()) listBox_Emotki_->addItem(ToQt(emotka));
+  WlWyl();
+}
+
+void TForm_OpcjeGenerowania::Button_EdycjaEmotkiClick() {
+  const int i = WybranaEmotka();
+  if (i < 0) return;
+  QListWidgetItem* item = listBox_Emotki_->item(i);
+  const QString odpowiedz = InputBox(this, QStringLiteral("Klatwomat"), QStringLiteral("Edycja emotki:"), item->text());
+  if (!odpowiedz.isEmpty()) item->setText(ToQt(FromQt(odpowiedz)));
+  WlWyl();
+}
+
+void TForm_OpcjeGenerowania::Button_UsunEmotkeClick() {
+  const int i = WybranaEmotka();
+  if (i < 0) return;
+  delete listBox_Emotki_->takeItem(i);
+  const int count = listBox_Emotki_->count();
+  if (count == 0) {
+    listBox_Emotki_->clearSelection();
+    listBox_Emotki_->setCurrentRow(-1);
+  } else {
+    listBox_Emotki_->setCurrentRow(std::min(i, count - 1));
+  }
+  WlWyl();
+}
+
+bool TForm_OpcjeGenerowania::ListBox_EmotkiKeyDown(int key) {
+  bool handled = false;
+  if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+    Button_EdycjaEmotkiClick();
+    handled = true;
+  }
+  if (key == Qt::Key_Delete) {
+    Button_UsunEmotkeClick();
+    handled = true;
+  }
+  return handled;
+}
+
+// ---- OK and Anuluj -------------------------------------------------------
+
+void TForm_OpcjeGenerowania::Button_OKClick() {
+  settings_.ZapiszUstawienia();
+  settings_.ZastosujUstawienia();
+  accept();
+}
+
+void TForm_OpcjeGenerowania::Button_AnulujClick() {
+  try {
+    settings_.WczytajUstawienia("Pozniej");
+  } catch (const klatwomat::BladUstawien& blad) {
+    QMessageBox::critical(this, QStringLiteral("Klatwomat"), ToQt(blad.what()));
+    return;
+  }
+  settings_.ZastosujUstawienia();
+  reject();
+}

@@ -1,0 +1,273 @@
+#include "settings/qt/ustawienia_window.h"
+
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "qt/dzwiek.h"
+#include "info/program.h"
+#include "settings/qt/font_chooser.h"
+#include "settings/qt/qt_colour.h"
+#include "settings/qt/qt_holders.h"
+#include "settings/qt/sample_widgets.h"
+
+namespace {
+
+constexpr int kWidth = 355, kHeight = 289, kTabsHeight = 249;
+
+QToolButton* FlatButton(const QString& text, const char* name, QWidget* parent) {
+  auto* button = new QToolButton(parent);
+  button->setText(text);
+  button->setObjectName(name);
+  button->setAutoRaise(true);
+  button->setFocusPolicy(Qt::TabFocus);
+  return button;
+}
+
+QPushButton* DialogButton(const QString& text, const char* name, QWidget* parent) {
+  auto* button = new QPushButton(text, parent);
+  button->setObjectName(name);
+  button->setAutoDefault(false);
+  button->setFixedSize(75, 25);
+  return button;
+}
+
+}  // namespace
+
+TForm_Ustawienia::TForm_Ustawienia(klatwomat::SettingsCommands& settings, const std::string& defaultSound,
+                                   QWidget* parent)
+    : QDialog(parent), settings_(settings) {
+  setObjectName("Form_Ustawienia");
+  setWindowTitle(QStringLiteral("Ustawienia"));
+  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+  setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+  setFixedSize(kWidth, kHeight);
+
+  auto* tabs = new QTabWidget(this);
+  tabs->setObjectName("PageControl1");
+  tabs->setGeometry(4, 4, kWidth - 8, kTabsHeight - 4);
+  tabs->addTab(BudujGlowne(defaultSound), QStringLiteral("Główne"));
+  tabs->addTab(BudujWyglad(), QStringLiteral("Wygląd"));
+  BudujPrzyciski();
+  BudujOkna();
+
+  poEsc_ = std::make_unique<klatwomat::ComboBoxHolder>(comboPoEsc_);
+  grajDzwiek_ = std::make_unique<klatwomat::ButtonFlag>(checkGrajDzwiek_);
+  lokalizacjaDzwieku_ = std::make_unique<klatwomat::LineEditText>(editDzwiek_);
+
+  // Centred the first time; later it opens where it was left.
+  if (QScreen* screen = QGuiApplication::primaryScreen())
+    move(screen->availableGeometry().center() - rect().center());
+
+  // The window sees every key before the focused control.
+  for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
+  installEventFilter(this);
+  WlWyl();
+}
+
+TForm_Ustawienia::~TForm_Ustawienia() = default;
+
+klatwomat::FontHolder& TForm_Ustawienia::Label_Czcionka() { return *czcionka_; }
+klatwomat::ColourHolder& TForm_Ustawienia::Shape_Tlo() { return *tlo_; }
+
+QWidget* TForm_Ustawienia::BudujGlowne(const std::string& defaultSound) {
+  auto* page = new QWidget;
+  page->setObjectName("TabSheet_Glowne");
+
+  auto* program = new QGroupBox(QStringLiteral(" Ustawienia programu "), page);
+  comboPoEsc_ = new QComboBox(program);
+  comboPoEsc_->setObjectName("ComboBox_PoESC");
+  for (const std::string& item : klatwomat::PoEscItems()) comboPoEsc_->addItem(klatwomat::ToQt(item));
+  comboPoEsc_->setCurrentIndex(0);
+  auto* programLayout = new QVBoxLayout(program);
+  programLayout->addWidget(new QLabel(QStringLiteral("Po wciśnięciu ESC:"), program));
+  programLayout->addWidget(comboPoEsc_);
+
+  auto* sound = new QGroupBox(QStringLiteral(" Dźwięki "), page);
+  checkGrajDzwiek_ = new QCheckBox(QStringLiteral("Dźwięk podczas generowania zdania"), sound);
+  checkGrajDzwiek_->setObjectName("CheckBox_GrajDzwiek");
+  editDzwiek_ = new QLineEdit(klatwomat::ToQt(defaultSound), sound);
+  editDzwiek_->setObjectName("Edit_LokalizacjaDzwieku");
+  buttonTest_ = FlatButton(QStringLiteral(">"), "Button_TestDzieku", sound);
+  buttonTest_->setToolTip(QStringLiteral("Graj"));
+  QToolButton* choose = FlatButton(QStringLiteral("..."), "Button_WybierzDzwiek", sound);
+  choose->setToolTip(QStringLiteral("Wybierz plik"));
+  auto* path = new QHBoxLayout;
+  path->addWidget(editDzwiek_);
+  path->addWidget(buttonTest_);
+  path->addWidget(choose);
+  auto* soundLayout = new QVBoxLayout(sound);
+  soundLayout->addWidget(checkGrajDzwiek_);
+  soundLayout->addLayout(path);
+
+  auto* layout = new QVBoxLayout(page);
+  layout->addWidget(program);
+  layout->addWidget(sound);
+  layout->addStretch();
+
+  connect(editDzwiek_, &QLineEdit::textChanged, this, &TForm_Ustawienia::WlWyl);
+  connect(buttonTest_, &QToolButton::clicked, this, &TForm_Ustawienia::Button_TestDziekuClick);
+  connect(choose, &QToolButton::clicked, this, &TForm_Ustawienia::Button_WybierzDzwiekClick);
+  return page;
+}
+
+QWidget* TForm_Ustawienia::BudujWyglad() {
+  auto* page = new QWidget;
+  page->setObjectName("TabSheet_Wyglad");
+
+  auto* font = new QGroupBox(QStringLiteral(" Czcionka "), page);
+  czcionka_ = new FontSample(QStringLiteral("Przykładowy tekst"), font);
+  czcionka_->setObjectName("Label_Czcionka");
+  // A large font is cut off rather than stretching the window.
+  czcionka_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+  QToolButton* change = FlatButton(QStringLiteral("Zmień"), "ButtonZmienCzcionke", font);
+  QToolButton* restore = FlatButton(QStringLiteral("Przywróć domyślną"), "Button_PrzywrocDomCzcionke", font);
+  auto* fontButtons = new QVBoxLayout;
+  fontButtons->addWidget(change);
+  fontButtons->addWidget(restore);
+  fontButtons->addStretch();
+  auto* fontLayout = new QHBoxLayout(font);
+  fontLayout->addWidget(czcionka_, 1);
+  fontLayout->addLayout(fontButtons);
+  font->setFixedHeight(90);
+
+  auto* background = new QGroupBox(QStringLiteral(" Tło "), page);
+  tlo_ = new ColourShape(background);
+  tlo_->setObjectName("Shape_Tlo");
+  tlo_->setFixedSize(73, 17);
+  QToolButton* changeColour = FlatButton(QStringLiteral("Zmień"), "Button_ZmienTlo", background);
+  QToolButton* restoreColour = FlatButton(QStringLiteral("Przywróć domyślne"), "Button_PrzywrocDomTlo", background);
+  auto* colourButtons = new QVBoxLayout;
+  colourButtons->addWidget(changeColour);
+  colourButtons->addWidget(restoreColour);
+  auto* backgroundLayout = new QHBoxLayout(background);
+  backgroundLayout->addWidget(tlo_, 0, Qt::AlignLeft | Qt::AlignVCenter);
+  backgroundLayout->addStretch();
+  backgroundLayout->addLayout(colourButtons);
+
+  auto* layout = new QVBoxLayout(page);
+  layout->addWidget(font);
+  layout->addWidget(background);
+  layout->addStretch();
+
+  connect(change, &QToolButton::clicked, this, &TForm_Ustawienia::ButtonZmienCzcionkeClick);
+  connect(restore, &QToolButton::clicked, this, &TForm_Ustawienia::Button_PrzywrocDomCzcionkeClick);
+  connect(changeColour, &QToolButton::clicked, this, &TForm_Ustawienia::Button_ZmienTloClick);
+  connect(restoreColour, &QToolButton::clicked, this, &TForm_Ustawienia::Button_PrzywrocDomTloClick);
+  return page;
+}
+
+void TForm_Ustawienia::BudujPrzyciski() {
+  QPushButton* ok = DialogButton(QStringLiteral("OK"), "Button_OK", this);
+  QPushButton* cancel = DialogButton(QStringLiteral("Anuluj"), "Button_Anuluj", this);
+  const int top = kTabsHeight + (kHeight - kTabsHeight - 25) / 2;
+  cancel->move(kWidth - 8 - 75, top);
+  ok->move(kWidth - 8 - 75 - 6 - 75, top);
+  connect(ok, &QPushButton::clicked, this, &TForm_Ustawienia::Button_OKClick);
+  connect(cancel, &QPushButton::clicked, this, &TForm_Ustawienia::Button_AnulujClick);
+}
+
+void TForm_Ustawienia::BudujOkna() {
+  fontDialog_ = new FontChooser(this);
+  fontDialog_->setObjectName("FontDialog1");
+  connect(fontDialog_, &FontChooser::Apply, this, &TForm_Ustawienia::FontDialog1Apply);
+
+  colorDialog_ = new QColorDialog(this);
+  colorDialog_->setObjectName("ColorDialog1");
+  colorDialog_->setOption(QColorDialog::DontUseNativeDialog);
+
+  openDialog_ = new QFileDialog(this);
+  openDialog_->setObjectName("OpenDialog1");
+  openDialog_->setOption(QFileDialog::DontUseNativeDialog);
+  openDialog_->setOption(QFileDialog::HideNameFilterDetails);
+  openDialog_->setAcceptMode(QFileDialog::AcceptOpen);
+  openDialog_->setFileMode(QFileDialog::ExistingFile);
+  openDialog_->setNameFilter(QStringLiteral("Pliki dźwiękowe (.wav) (*.wav)"));
+  openDialog_->setDefaultSuffix(QStringLiteral("wav"));
+}
+
+void TForm_Ustawienia::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (!event->spontaneous()) FormActivate();
+}
+
+void TForm_Ustawienia::FormActivate() {
+  settings_.ZapiszUstawienia();
+  WlWyl();
+}
+
+void TForm_Ustawienia::WlWyl() {
+  const QString path = editDzwiek_->text();
+  buttonTest_->setEnabled(!path.isEmpty() && QFileInfo(path).isFile());
+}
+
+bool TForm_Ustawienia::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
+      static_cast<QWidget*>(watched)->window() == this)
+    return FormKeyDown(static_cast<QKeyEvent*>(event));
+  return QDialog::eventFilter(watched, event);
+}
+
+bool TForm_Ustawienia::FormKeyDown(QKeyEvent* event) {
+  if (event->key() != Qt::Key_Escape) return false;
+  Button_AnulujClick();
+  return true;
+}
+
+void TForm_Ustawienia::Button_TestDziekuClick() { GrajDzwiek(editDzwiek_->text()); }
+
+void TForm_Ustawienia::Button_WybierzDzwiekClick() {
+  const QFileInfo current(editDzwiek_->text());
+  if (!editDzwiek_->text().isEmpty() && current.dir().exists()) openDialog_->setDirectory(current.dir());
+  if (openDialog_->exec() != QDialog::Accepted || openDialog_->selectedFiles().isEmpty()) return;
+  editDzwiek_->setText(QDir::toNativeSeparators(QFileInfo(openDialog_->selectedFiles().first()).absoluteFilePath()));
+}
+
+void TForm_Ustawienia::ButtonZmienCzcionkeClick() {
+  if (fontDialog_->exec() == QDialog::Accepted) czcionka_->SetFont(fontDialog_->Chosen());
+}
+
+void TForm_Ustawienia::FontDialog1Apply() { czcionka_->SetFont(fontDialog_->Chosen()); }
+
+void TForm_Ustawienia::Button_PrzywrocDomCzcionkeClick() { czcionka_->SetFont(klatwomat::Font{}); }
+
+// A colour left as it was stays a desktop colour; a chosen one is RGB.
+void TForm_Ustawienia::Button_ZmienTloClick() {
+  const QColor start = klatwomat::ToQColor(tlo_->GetColour());
+  colorDialog_->setCurrentColor(start);
+  if (colorDialog_->exec() != QDialog::Accepted) return;
+  if (colorDialog_->selectedColor() != start) tlo_->SetColour(klatwomat::FromQColor(colorDialog_->selectedColor()));
+}
+
+void TForm_Ustawienia::Button_PrzywrocDomTloClick() { tlo_->SetColour(klatwomat::clWindow); }
+
+void TForm_Ustawienia::Button_OKClick() {
+  settings_.ZapiszUstawienia();
+  settings_.ZastosujUstawienia();
+  accept();
+}
+
+void TForm_Ustawienia::Button_AnulujClick() {
+  try {
+    settings_.WczytajUstawienia("Pozniej");
+  } catch (const klatwomat::BladUstawien& error) {
+    QMessageBox::critical(this, klatwomat::ToQt(klatwomat::NazwaProgramu), klatwomat::ToQt(error.what()));
+    return;
+  }
+  settings_.ZastosujUstawienia();
+  reject();
+}

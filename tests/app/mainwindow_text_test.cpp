@@ -1,0 +1,180 @@
+// The commands on the text as a whole: copy, clear, new, save, save as.
+
+#include <QClipboard>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QSignalSpy>
+
+#include "tests/app/mainwindow_fixture.h"
+
+using fixture::Program;
+using fixture::ReadFile;
+
+namespace {
+
+// Answers save dialogs with `path` (empty: cancels them), confirms
+// overwriting, and closes any other message box.
+fixture::ModalWatcher* AnswerSaveDialog(const QString& path) {
+  return new fixture::ModalWatcher([path](QWidget* modal) {
+    if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+      if (QAbstractButton* yes = box->button(QMessageBox::Yes)) return yes->click();
+      return fixture::CloseModal(box);
+    }
+    auto* dialog = qobject_cast<QFileDialog*>(modal);
+    QVERIFY(dialog);
+    if (path.isEmpty()) return fixture::CloseModal(dialog);
+    dialog->selectFile(path);
+    QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+  });
+}
+
+}  // namespace
+
+class MainWindowTextTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void ctrlKCopiesSelectionOrWholeText_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("selectFrom");
+    QTest::addColumn<int>("selectTo");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("selection") << "Ala ma kota.\nI psa." << 4 << 14 << "ma kota.\nI";
+    QTest::newRow("no selection") << "Ala ma kota.\nI psa." << 3 << 3 << "Ala ma kota.\nI psa.";
+    QTest::newRow("empty text") << "" << 0 << 0 << "";
+  }
+  void ctrlKCopiesSelectionOrWholeText() {
+    QFETCH(QString, text);
+    QFETCH(int, selectFrom);
+    QFETCH(int, selectTo);
+    QFETCH(QString, expected);
+    Program p;
+    p.Start();
+    p.Memo()->setPlainText(text);
+    QTextCursor cursor = p.Memo()->textCursor();
+    cursor.setPosition(selectFrom);
+    cursor.setPosition(selectTo, QTextCursor::KeepAnchor);
+    p.Memo()->setTextCursor(cursor);
+    QGuiApplication::clipboard()->setText("przedtem");
+
+    p.Key(Qt::Key_K, Qt::ControlModifier);
+
+    QCOMPARE(QGuiApplication::clipboard()->text(), expected);
+    QCOMPARE(p.Memo()->toPlainText(), text);  // not "delete to end of line"
+  }
+
+  // Clearing is no change of the text for the effects' undo; generated text is.
+  void ctrlDeleteClearsTextAndCounterWithoutChange() {
+    Program p;
+    TForm1& w = p.Start();
+    p.Key(Qt::Key_F2);
+    QSignalSpy changes(&w, &TForm1::Memo1Change);
+
+    p.Key(Qt::Key_Delete, Qt::ControlModifier);
+
+    QCOMPARE(p.Memo()->toPlainText(), QString());
+    QCOMPARE(p.Status(), QStringLiteral("Liczba wygenerowanych zdań: 0"));
+    QCOMPARE(changes.count(), 0);
+    QTest::keyClicks(p.Memo(), "a");
+    QCOMPARE(changes.count(), 1);
+  }
+
+  // The file holds the text's Windows-1250 bytes with CR LF, nothing added;
+  // what has no Windows-1250 form is saved as "?".
+  void saveWritesWindows1250WithCrLf_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("empty text, empty file") << "" << QByteArray();
+    QTest::newRow("no final line break added") << "Zdanie." << QByteArray("Zdanie.");
+    QTest::newRow("line breaks as CR LF") << "a\nb\n" << QByteArray("a\r\nb\r\n");
+    QTest::newRow("Polish letters") << "zażółć" << QByteArray("za\xBF\xF3\xB3\xE6");
+    QTest::newRow("no Windows-1250 form") << QString::fromUtf8("A\u0100B\U0001F600") << QByteArray("A?B?");
+  }
+  void saveWritesWindows1250WithCrLf() {
+    QFETCH(QString, text);
+    QFETCH(QByteArray, bytes);
+    Program p;
+    TForm1& w = p.Start();
+    p.Memo()->setPlainText(text);
+    const QString file = p.Path("tekst.txt");
+    std::unique_ptr<fixture::ModalWatcher> dialog(AnswerSaveDialog(file));
+
+    w.Zapisz1Click();
+
+    QCOMPARE(dialog->seen, 1);
+    QCOMPARE(ReadFile(file), bytes);
+  }
+
+  void saveAfterSaveAsAndClearGoesToTheSameFile() {
+    Program p;
+    TForm1& w = p.Start();
+    const QString file = p.Path("a.txt");
+    p.Memo()->setPlainText("pierwszy");
+    std::unique_ptr<fixture::ModalWatcher> dialog(AnswerSaveDialog(file));
+    w.Zapiszjako1Click();
+    QCOMPARE(dialog->seen, 1);
+    dialog.reset();
+
+    w.Wyczysc();
+    QTest::keyClicks(p.Memo(), "drugi");
+    fixture::ModalWatcher none(fixture::CloseModal);
+    w.Zapisz1Click();
+
+    QCOMPARE(none.seen, 0);
+    QCOMPARE(ReadFile(file), QByteArray("drugi"));
+  }
+
+  void newForgetsTheFileName() {
+    Program p;
+    TForm1& w = p.Start();
+    const QString file = p.Path("a.txt");
+    p.Memo()->setPlainText("pierwszy");
+    std::unique_ptr<fixture::ModalWatcher> dialog(AnswerSaveDialog(file));
+    w.Zapisz1Click();
+    dialog.reset();
+
+    w.Nowy1Click();
+    QTest::keyClicks(p.Memo(), "drugi");
+    std::unique_ptr<fixture::ModalWatcher> cancel(AnswerSaveDialog(QString()));
+    w.Zapisz1Click();
+
+    QCOMPARE(cancel->seen, 1);
+    QCOMPARE(ReadFile(file), QByteArray("pierwszy"));
+  }
+
+  // Replacing a file with a 250-character name fails: the temporary file
+  // beside it would need a longer name than the file system allows.
+  void failedSaveKeepsTheOldFile() {
+    Program p;
+    TForm1& w = p.Start();
+    const QString file = p.Path(QString(246, 'x') + ".txt");
+    p.Memo()->setPlainText("nowa");
+    std::unique_ptr<fixture::ModalWatcher> modals(AnswerSaveDialog(file));
+    w.Zapiszjako1Click();
+    fixture::WriteFile(file, "stara tre\xB6\xE6");
+    const int before = modals->seen;
+
+    w.Zapisz1Click();
+
+    QCOMPARE(modals->seen, before + 1);
+    QVERIFY2(modals->texts.last().contains("Nie można zapisać"), qPrintable(modals->texts.last()));
+    QCOMPARE(ReadFile(file), QByteArray("stara tre\xB6\xE6"));
+    QCOMPARE(p.Memo()->toPlainText(), QStringLiteral("nowa"));
+  }
+
+  void saveKeepsThePermissions() {
+    Program p;
+    TForm1& w = p.Start();
+    const QString file = p.Path("a.txt");
+    fixture::WriteFile(file, "stary");
+    QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup);
+    const QFileDevice::Permissions mode = QFile::permissions(file);
+    p.Memo()->setPlainText("nowy");
+    std::unique_ptr<fixture::ModalWatcher> dialog(AnswerSaveDialog(file));
+    w.Zapiszjako1Click();
+    QCOMPARE(ReadFile(file), QByteArray("nowy"));
+    QCOMPARE(QFile::permissions(file), mode);
+  }
+};
+
+QTEST_MAIN(MainWindowTextTest)
+#include "mainwindow_text_test.moc"

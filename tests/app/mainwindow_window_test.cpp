@@ -1,0 +1,157 @@
+// The main window's own behaviour: start-up, ESC, closing, the addressee's
+// first name, the view toggles and the layout.
+
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QToolBar>
+
+#include "tests/app/mainwindow_fixture.h"
+
+using fixture::Program;
+
+namespace {
+
+// Records the end of the program instead of ending the test.
+class KoniecTForm1 : public TForm1 {
+ public:
+  using TForm1::TForm1;
+  int ended = 0;
+
+ protected:
+  void ZakonczProgram() override { ++ended; }
+};
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void startUpBuildsTheWindows() {
+    Program p;
+    TForm1& w = p.Start();
+    QCOMPARE(w.windowTitle(), QStringLiteral("Klatwomat 1.4"));
+    QCOMPARE(w.KatalogProgramu(), p.dir.path() + "/");
+    const QStringList dialogs = {"Form_Info", "Form_Creditsy", "Form_Historia", "Form_Ustawienia",
+                                 "Form_OpcjeGenerowania"};
+    QStringList created;
+    for (QDialog* d : w.findChildren<QDialog*>(Qt::FindDirectChildrenOnly)) created << d->objectName();
+    QCOMPARE(created, dialogs);
+    for (QDialog* d : w.findChildren<QDialog*>()) QVERIFY(!d->isVisible());
+    QVERIFY(w.findChild<QStatusBar*>("StatusBar1")->isVisible());  // applied at activation
+    QCOMPARE(p.Status(), QStringLiteral("Liczba wygenerowanych zdań: 0"));
+    QStringList menus;
+    for (QAction* a : w.menuBar()->actions()) menus << a->text();
+    QCOMPARE(menus, QStringList({"Plik", "Opcje", "Edycja", "Widok", "Efekty", "Pomoc"}));
+  }
+
+  void escWithoutRun_data() {
+    QTest::addColumn<int>("poEsc");
+    QTest::addColumn<bool>("minimised");
+    QTest::addColumn<bool>("ended");
+    QTest::newRow("nic nie rob") << 0 << false << false;
+    QTest::newRow("minimalizuj program") << 1 << true << false;
+    QTest::newRow("wylacz program") << 2 << false << true;
+  }
+  void escWithoutRun() {
+    QFETCH(int, poEsc);
+    QFETCH(bool, minimised);
+    QFETCH(bool, ended);
+    Program<KoniecTForm1> p;
+    KoniecTForm1& w = p.Start();
+    p.Memo()->setPlainText("tekst");
+    p.Ustawienia().ComboBox_PoESC().SetItemIndex(poEsc);
+
+    p.Key(Qt::Key_Escape);
+
+    QCOMPARE(w.isMinimized(), minimised);
+    QCOMPARE(w.ended, ended ? 1 : 0);
+    QCOMPARE(QFile::exists(p.Path("Ustawienia.ini")), ended);
+    QCOMPARE(p.Memo()->toPlainText(), QStringLiteral("tekst"));
+  }
+
+  void closingWritesTheSettings() {
+    Program p;
+    TForm1& w = p.Start();
+    QVERIFY(w.close());
+    QVERIFY(!fixture::ReadFile(p.Path("Ustawienia.ini")).isEmpty());
+  }
+
+  void exitCommandSavesAndCloses() {
+    Program p;
+    TForm1& w = p.Start();
+    p.Action("Zakocz1")->trigger();
+    QVERIFY(!w.isVisible());
+    QVERIFY(QFile::exists(p.Path("Ustawienia.ini")));
+  }
+
+  void firstNameInput_data() {
+    QTest::addColumn<QString>("answer");  // "<cancel>" cancels the box
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<bool>("imieChecked");
+    QTest::newRow("a name") << "Zenek" << "Zenek" << true;
+    QTest::newRow("a name with &") << "Bolek & Lolek" << "Bolek & Lolek" << true;
+    QTest::newRow("empty") << "" << "" << false;
+    QTest::newRow("cancelled") << "<cancel>" << "Stefan" << true;
+  }
+  void firstNameInput() {
+    QFETCH(QString, answer);
+    QFETCH(QString, caption);
+    QFETCH(bool, imieChecked);
+    Program p;
+    TForm1& w = p.Start();
+    w.ImieCaption().SetText("Stefan");
+    QString title, prompt;
+    fixture::ModalWatcher box([&](QWidget* modal) {
+      title = modal->windowTitle();
+      prompt = modal->findChild<QLabel*>()->text();
+      if (answer == "<cancel>") return fixture::CloseModal(modal);
+      modal->findChild<QLineEdit*>()->setText(answer);
+      QMetaObject::invokeMethod(modal, "accept", Qt::QueuedConnection);
+    });
+
+    p.Action("Imie")->trigger();
+
+    QCOMPARE(title, QStringLiteral("Klatwomat"));
+    QCOMPARE(prompt, QStringLiteral("Wpisz imię adresata:"));
+    QCOMPARE(klatwomat::ToQt(w.ImieCaption().Text()), caption);
+    QCOMPARE(w.Imie().Checked(), imieChecked);
+    QCOMPARE(w.Bezimienia1().Checked(), !imieChecked);
+  }
+
+  void viewTogglesApplyAndSaveAtOnce() {
+    Program p;
+    TForm1& w = p.Start();
+    p.Action("PasekNarzedzi1")->trigger();
+    QVERIFY(!w.findChild<QToolBar*>("ToolBar1")->isVisible());
+    QVERIFY(QFile::exists(p.Path("Ustawienia.ini")));
+    p.Action("Pasekstanu1")->trigger();
+    QVERIFY(!w.findChild<QStatusBar*>("StatusBar1")->isVisible());
+  }
+
+  void alwaysOnTopKeepsTheGeometry() {
+    Program p;
+    TForm1& w = p.Start();
+    w.setGeometry(100, 120, 600, 400);
+    QTest::qWait(20);
+    const QRect before = w.geometry();
+    p.Action("Zawszenawierzchu1")->trigger();
+    QVERIFY(w.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    QVERIFY(w.isVisible());
+    QCOMPARE(w.geometry(), before);
+  }
+
+  void progressBarFollowsTheStatusBarWidth() {
+    Program p;
+    TForm1& w = p.Start();
+    for (int width : {400, 750}) {
+      w.resize(width, 300);
+      QTest::qWait(10);
+      QCOMPARE(p.Progress()->width(), w.findChild<QStatusBar*>("StatusBar1")->width() - 50);
+    }
+  }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "mainwindow_window_test.moc"

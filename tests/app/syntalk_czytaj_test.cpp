@@ -1,0 +1,118 @@
+// The reading commands of the main window against a speech server of the
+// tests' own.
+
+#include <QPlainTextEdit>
+#include <QTextCursor>
+
+#include "tests/app/fake_speech_server.h"
+#include "tests/app/mainwindow_fixture.h"
+
+namespace {
+
+const QString kBrakSyntalka =
+    "Musisz najpierw uruchomić Syntalka. Jeśli go nie posiadasz na dysku, to poszukaj go sobie na www.google.pl";
+
+struct ScopedEnv {
+  ScopedEnv(const char* name, const QByteArray& value) : name(name), old(qgetenv(name)) { qputenv(name, value); }
+  ~ScopedEnv() { qputenv(name, old); }
+  const char* name;
+  QByteArray old;
+};
+
+// No speech server and no program to start one.
+struct NoSpeechServer {
+  QTemporaryDir dir;
+  ScopedEnv address{"SPEECHD_ADDRESS", ("unix_socket:" + dir.filePath("none.sock")).toUtf8()};
+  ScopedEnv path{"PATH", dir.path().toUtf8()};
+};
+
+}  // namespace
+
+class SyntalkCzytajTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void readsTheSelectionOrTheWholeText_data();
+  void readsTheSelectionOrTheWholeText();
+  void pauseAndStopBeforeAReadDoNothing();
+  void withoutTheServerTheMessageShowsAndNothingIsSent();
+  void closingTheWindowEndsTheConversation();
+};
+
+void SyntalkCzytajTest::readsTheSelectionOrTheWholeText_data() {
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<int>("from");
+  QTest::addColumn<int>("to");
+  QTest::addColumn<QStringList>("spoken");
+  QTest::newRow("whole text, line breaks kept") << "Ty łosiu!\nSpadaj." << 0 << 0
+                                                << QStringList{"Ty łosiu!\r\n", "Spadaj."};
+  QTest::newRow("the selection only") << "Raz. Dwa\nTrzy. Cztery." << 5 << 14 << QStringList{"Dwa\r\n", "Trzy."};
+  QTest::newRow("empty text sends nothing") << "" << 0 << 0 << QStringList{};
+}
+
+void SyntalkCzytajTest::readsTheSelectionOrTheWholeText() {
+  QFETCH(QString, text);
+  QFETCH(int, from);
+  QFETCH(int, to);
+  QFETCH(QStringList, spoken);
+  FakeSpeechServer server;
+  ScopedEnv address("SPEECHD_ADDRESS", server.Address().toUtf8());
+  fixture::Program program;
+  program.Start();
+  fixture::ModalWatcher messages(fixture::CloseModal);
+  program.Memo()->setPlainText(text);
+  QTextCursor cursor = program.Memo()->textCursor();
+  cursor.setPosition(from);
+  cursor.setPosition(to, QTextCursor::KeepAnchor);
+  program.Memo()->setTextCursor(cursor);
+
+  program.Action("Czytaj1")->trigger();
+  QTRY_COMPARE(server.Log(0).value(0), QString("SET self CLIENT_NAME user:klatwomat:main"));
+  QTRY_COMPARE(server.Texts(0), spoken);
+  QTest::qWait(50);
+  QCOMPARE(server.Log(0).contains("SPEAK"), !spoken.isEmpty());
+  QCOMPARE(messages.seen, 0);
+}
+
+void SyntalkCzytajTest::pauseAndStopBeforeAReadDoNothing() {
+  FakeSpeechServer server;
+  ScopedEnv address("SPEECHD_ADDRESS", server.Address().toUtf8());
+  fixture::Program program;
+  program.Start();
+  fixture::ModalWatcher messages(fixture::CloseModal);
+  program.Memo()->setPlainText("Raz. Dwa.");
+  program.Action("Pauza1")->trigger();
+  program.Action("Stop1")->trigger();
+  QTest::qWait(50);
+  QVERIFY(server.Conversations().empty());
+  QCOMPARE(messages.seen, 0);
+}
+
+void SyntalkCzytajTest::withoutTheServerTheMessageShowsAndNothingIsSent() {
+  NoSpeechServer none;
+  fixture::Program program;
+  program.Start();
+  fixture::ModalWatcher messages(fixture::CloseModal);
+  program.Memo()->setPlainText("Raz. Dwa.");
+  program.Action("Czytaj1")->trigger();
+  QCOMPARE(messages.texts, QStringList{kBrakSyntalka});
+  program.Action("Pauza1")->trigger();
+  program.Action("Stop1")->trigger();
+  QTest::qWait(50);
+  QCOMPARE(messages.seen, 1);
+  QVERIFY(program.window->isVisible());
+}
+
+void SyntalkCzytajTest::closingTheWindowEndsTheConversation() {
+  FakeSpeechServer server;
+  ScopedEnv address("SPEECHD_ADDRESS", server.Address().toUtf8());
+  fixture::Program program;
+  program.Start();
+  program.Memo()->setPlainText("Raz. Dwa.");
+  program.Action("Czytaj1")->trigger();
+  QTRY_COMPARE(server.Texts(0).size(), 2);
+  program.window->close();
+  QTRY_COMPARE(server.Log(0).mid(server.Log(0).size() - 2), (QStringList{"CANCEL self", "QUIT"}));
+}
+
+QTEST_MAIN(SyntalkCzytajTest)
+#include "syntalk_czytaj_test.moc"

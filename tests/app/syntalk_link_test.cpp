@@ -1,0 +1,255 @@
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+#include "app/syntalk_link.h"
+#include "common/codepage.h"
+#include "tests/app/fake_speech_server.h"
+
+using klatwomat::SyntalkLink;
+using klatwomat::Utf8ToCp1250;
+
+Q_DECLARE_METATYPE(FakeSpeechServer::Behaviour)
+
+namespace {
+
+const QStringList kGreeting = {"SET self CLIENT_NAME user:klatwomat:main", "SET self LANGUAGE pl",
+                               "SET self NOTIFICATION begin on", "SET self NOTIFICATION end on"};
+
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const QByteArray& value) : name_(name), old_(qgetenv(name)), had_(qEnvironmentVariableIsSet(name)) {
+    qputenv(name, value);
+  }
+  ~ScopedEnv() { had_ ? qputenv(name_, old_) : qunsetenv(name_); }
+
+ private:
+  const char* name_;
+  QByteArray old_;
+  bool had_;
+};
+
+// A folder on PATH holding, if asked, a "speech-dispatcher" that notes its
+// arguments and runs the given shell lines.
+class FakeServerProgram {
+ public:
+  explicit FakeServerProgram(const QString& body = {}) : path_("PATH", dir_.path().toUtf8()) {
+    if (body.isNull()) return;
+    QFile script(dir_.filePath("speech-dispatcher"));
+    script.open(QIODevice::WriteOnly);
+    script.write(("#!/bin/sh\necho \"$@\" >> '" + dir_.filePath("started") + "'\n" + body + "\n").toUtf8());
+    script.close();
+    script.setPermissions(script.permissions() | QFile::ExeOwner);
+  }
+  QStringList Starts() const {
+    QFile file(dir_.filePath("started"));
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
+  }
+
+ private:
+  QTemporaryDir dir_;
+  ScopedEnv path_;
+};
+
+std::string Cp(const char* utf8) { return Utf8ToCp1250(utf8); }
+
+bool Read(SyntalkLink& link, const std::string& text) {
+  const bool linked = link.SetLink("Syntalk", "System");
+  link.PokeData("text", text);
+  link.ExecuteMacro("[read]", false);
+  return linked;
+}
+
+}  // namespace
+
+class SyntalkLinkTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void readSpeaksTheTextSentenceBySentence_data();
+  void readSpeaksTheTextSentenceBySentence();
+  void readAgainReplacesTheReading();
+  void pauseTwiceGoesOnFromTheSentenceReached_data();
+  void pauseTwiceGoesOnFromTheSentenceReached();
+  void stopForgetsWhereReadingGotTo();
+  void nothingIsSentWithoutAConversation();
+  void theServerIsStartedOnceWhenNoneAnswers_data();
+  void theServerIsStartedOnceWhenNoneAnswers();
+  void aMisbehavingServerCannotStopTheProgram_data();
+  void aMisbehavingServerCannotStopTheProgram();
+};
+
+void SyntalkLinkTest::readSpeaksTheTextSentenceBySentence_data() {
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<QStringList>("spoken");
+  QTest::newRow("sentences") << "Ty łosiu! Ty głąbie? Spadaj."
+                             << QStringList{"Ty łosiu! ", "Ty głąbie? ", "Spadaj."};
+  QTest::newRow("line breaks end sentences")
+      << "Pierwsza linia\r\ndruga... trzecia\r\n\r\n" << QStringList{"Pierwsza linia\r\n", "druga... ", "trzecia\r\n\r\n"};
+  QTest::newRow("dots inside words stay") << "Wersja 1.4 i www.google.pl." << QStringList{"Wersja 1.4 i www.google.pl."};
+  QTest::newRow("a lone dot line stays text") << "Ala\r\n.\r\nkot" << QStringList{"Ala\r\n", ".\r\n", "kot"};
+  QTest::newRow("a line starting with a dot") << ".QUIT\r\n..\r\n" << QStringList{".QUIT\r\n", "..\r\n"};
+  QTest::newRow("commands stay text") << "a\r\nQUIT\r\nCANCEL all" << QStringList{"a\r\n", "QUIT\r\n", "CANCEL all"};
+  QTest::newRow("bare line breaks arrive as the protocol's")
+      << "a\n.\rQUIT" << QStringList{"a\r\n", ".\r\n", "QUIT"};
+  QTest::newRow("leading blank lines join the first sentence") << "\r\n\r\n  Hej." << QStringList{"\r\n\r\n  Hej."};
+  QTest::newRow("nothing to say") << " \r\n\t" << QStringList{};
+}
+
+void SyntalkLinkTest::readSpeaksTheTextSentenceBySentence() {
+  QFETCH(QString, text);
+  QFETCH(QStringList, spoken);
+  FakeSpeechServer server;
+  ScopedEnv address("SPEECHD_ADDRESS", server.Address().toUtf8());
+  SyntalkLink link;
+  QVERIFY(Read(link, Cp(text.toUtf8())));
+  const QStringList expected = kGreeting + QStringList{"CANCEL self"};
+  QTRY_COMPARE(server.Log(0).mid(0, expected.size()), expected);
+  QTRY_COMPARE(server.Texts(0), spoken);
+  QCOMPARE(server.Log(0).size(), expected.size() + 2 * spoken.size());
+}
+
+void SyntalkLinkTest::readAgainReplacesTheReading() {
+  FakeSpeechServer server;
+  ScopedEnv address("SPEECHD_ADDRESS", server.Address().toUtf8());
+  SyntalkLink link;
+  QVERIFY(Read(link, Cp("Pierwszy tekst.")));
+  QTRY_COMPARE(server.Texts(0), QStringList{"Pierwszy tekst."});
+  QVERIFY(Read(link, Cp("Drugi tekst.")));
+  QTRY_COMPARE(server.Texts(1), QStringList{"Drugi tekst."});
+  QCOMPARE(server.Log(0).mid(server.Log(0).size() - 2), (QStringList{"CANCEL self", "QUIT"}));
+}
+
+void SyntalkLinkTest::pauseTwiceGoesOnFromTheSentenceReached_data() {
+  QTest::addColumn<QList<int>>("begun");
+  QTest::addColumn<QList<int>>("ended");
+  QTest::addColumn<QStringList>("resumed");
+  const QStringList all{"Raz. ", "Dwa. ", "Trzy. ", "Cztery."};
+  QTest::newRow("before the first began") << QList<int>{} << QList<int>{} << all;
+  QTest::newRow("during the second") << QList<int>{1, 2} << QList<int>{1} << all.mid(1);
+  QTest::newRow("during the last") << QList<int>{1, 2, 3, 4} << QList<int>{1, 2, 3} << all.mid(3);
+  QTest::newRow("after the end") << QList<int>{1, 2, 3, 4} << QList<int>{1, 2, 3, 4} << QStringList{};
+}
+
+void SyntalkLinkTest::pauseTwiceGoesOnFromTheSentenceReached() {
+  QFETCH(QList<int>, begun);
+  QFETCH(QList<int>, ended);
+  QFETCH(QStringList, resumed);
+  FakeSpeechServer server;
+  ScopedEnv address("SPEECHD_ADDRESS", server.Address().toUtf8());
+  SyntalkLink link;
+  QVERIFY(Read(link, "Raz. Dwa. Trzy. Cztery."));
+  QTRY_COMPARE(server.Texts(0).size(), 4);
+  for (int id : begun) {
+    server.Begin(id);
+    if (ended.contains(id)) server.End(id);
+  }
+  QTest::qWait(50);
+  const qsizetype before = server.Log(0).size();
+  QVERIFY(link.ExecuteMacro("[pause]", false));
+  QVERIFY(link.ExecuteMacro("[pause]", false));
+  QStringList expected = resumed.isEmpty() ? QStringList{} : QStringList{"CANCEL self"};
+  for (const QString& sentence : resumed) expected << "SPEAK" << "text:" + sentence;
+  QTRY_COMPARE(server.Log(0).mid(before), expected);
+}
+
+void SyntalkLinkTest::stopForgetsWhereReadingGotTo() {
+  FakeSpeechServer server;
+  ScopedEnv address("SPEECHD_ADDRESS", server.Address().toUtf8());
+  SyntalkLink link;
+  QVERIFY(Read(link, "Raz. Dwa."));
+  QTRY_COMPARE(server.Texts(0).size(), 2);
+  server.Begin(1);
+  const qsizetype before = server.Log(0).size();
+  QVERIFY(link.ExecuteMacro("[break]", false));
+  QVERIFY(link.ExecuteMacro("[pause]", false));
+  QTRY_COMPARE(server.Log(0).mid(before), QStringList{"CANCEL self"});
+  QTest::qWait(50);
+  QCOMPARE(server.Log(0).mid(before), QStringList{"CANCEL self"});
+}
+
+void SyntalkLinkTest::nothingIsSentWithoutAConversation() {
+  FakeSpeechServer server;
+  ScopedEnv address("SPEECHD_ADDRESS", server.Address().toUtf8());
+  SyntalkLink link;
+  QVERIFY(!link.PokeData("text", "Raz."));
+  QVERIFY(!link.ExecuteMacro("[read]", false));
+  QVERIFY(!link.ExecuteMacro("[pause]", false));
+  QVERIFY(!link.ExecuteMacro("[break]", false));
+  QVERIFY(link.SetLink("Syntalk", "System"));
+  link.CloseLink();
+  QVERIFY(!link.Connected());
+  QVERIFY(link.Service().empty() && link.Topic().empty());
+  QVERIFY(!link.ExecuteMacro("[read]", false));
+  QTRY_COMPARE(server.Log(0).mid(server.Log(0).size() - 2), (QStringList{"CANCEL self", "QUIT"}));
+  QVERIFY(!server.Log(0).contains("SPEAK"));
+}
+
+void SyntalkLinkTest::theServerIsStartedOnceWhenNoneAnswers_data() {
+  QTest::addColumn<QString>("program");
+  QTest::addColumn<int>("starts");
+  QTest::addColumn<bool>("linked");
+  QTest::newRow("no server program") << QString() << 0 << false;
+  QTest::newRow("the program fails") << "exit 1" << 1 << false;
+  QTest::newRow("the program starts a server") << "/bin/ln -s \"$SERVER\" \"$LINK\"" << 1 << true;
+}
+
+void SyntalkLinkTest::theServerIsStartedOnceWhenNoneAnswers() {
+  QFETCH(QString, program);
+  QFETCH(int, starts);
+  QFETCH(bool, linked);
+  FakeSpeechServer server;
+  QTemporaryDir dir;
+  const QString link_path = dir.filePath("speechd.sock");
+  ScopedEnv address("SPEECHD_ADDRESS", ("unix_socket:" + link_path).toUtf8());
+  ScopedEnv serverPath("SERVER", server.Path().toUtf8());
+  ScopedEnv linkPath("LINK", link_path.toUtf8());
+  FakeServerProgram fake(program);
+
+  SyntalkLink link;
+  QCOMPARE(Read(link, "Raz."), linked);
+  QCOMPARE(fake.Starts().size(), starts);
+  if (starts) QVERIFY(fake.Starts().front().startsWith("--spawn "));
+  QCOMPARE(link.Connected(), linked);
+  QCOMPARE(link.Service(), linked ? std::string("Syntalk") : std::string());
+  QCOMPARE(link.Topic(), linked ? std::string("System") : std::string());
+  QCOMPARE(link.PokeData("text", "Dwa."), linked);
+  if (linked) QTRY_COMPARE(server.Texts(0), QStringList{"Raz."});
+  else QVERIFY(server.Conversations().empty());
+}
+
+void SyntalkLinkTest::aMisbehavingServerCannotStopTheProgram_data() {
+  QTest::addColumn<FakeSpeechServer::Behaviour>("behaviour");
+  QTest::addColumn<bool>("staysLinked");
+  QTest::newRow("hangs") << FakeSpeechServer::Behaviour::Hangs << true;
+  QTest::newRow("answers garbage") << FakeSpeechServer::Behaviour::Garbage << false;
+  QTest::newRow("closes") << FakeSpeechServer::Behaviour::Closes << false;
+}
+
+void SyntalkLinkTest::aMisbehavingServerCannotStopTheProgram() {
+  QFETCH(FakeSpeechServer::Behaviour, behaviour);
+  QFETCH(bool, staysLinked);
+  FakeSpeechServer server(behaviour);
+  ScopedEnv address("SPEECHD_ADDRESS", server.Address().toUtf8());
+  FakeServerProgram noServerProgram;
+  SyntalkLink link;
+  QVERIFY(Read(link, std::string(100000, 'a') + ". Koniec."));
+  QTRY_COMPARE(server.Log(0).value(0), kGreeting.front());
+  QTRY_COMPARE(link.Connected(), staysLinked);
+  QCOMPARE(link.ExecuteMacro("[pause]", false), staysLinked);
+  QCOMPARE(link.ExecuteMacro("[break]", false), staysLinked);
+  QVERIFY(Read(link, "Jeszcze raz."));
+  link.CloseLink();
+
+  bool eventLoopRuns = false;
+  QTimer::singleShot(0, [&] { eventLoopRuns = true; });
+  QTRY_VERIFY(eventLoopRuns);
+  // A hung server sees only the first command: nothing goes out unanswered.
+  if (behaviour == FakeSpeechServer::Behaviour::Hangs) QCOMPARE(server.Log(0), QStringList{kGreeting.front()});
+}
+
+QTEST_MAIN(SyntalkLinkTest)
+#include "syntalk_link_test.moc"

@@ -1,0 +1,347 @@
+// Drawing entries from the word lists and preparing every piece of text.
+
+#include <gtest/gtest.h>
+
+#include "generator/obecnosc.h"
+#include "tests/generator/generator_fixture.h"
+
+namespace klatwomat {
+namespace {
+
+// ---- Which list file a draw uses -------------------------------------------
+
+struct WyborCase {
+  const char* name;
+  klatwomat::Adresat adresat;
+  const char* kategoria;
+  bool neutralny, wlasny;  // which of the two files exist
+  const char* draws;
+  const char* wynik;  // the entry appended, or nullptr when the draw fails
+  const char* bladFolder = nullptr;  // the folder of the file the error names
+};
+
+class WyborPliku : public GeneratorTest, public ::testing::WithParamInterface<WyborCase> {};
+
+TEST_P(WyborPliku, TakesTheRightFile) {
+  const WyborCase& c = GetParam();
+  Adresat(c.adresat);
+  const char* wlasny = c.adresat == Adresat::Grupa ? "Grupa"
+                       : c.adresat == Adresat::Kobieta ? "Zenskie" : "Meskie";
+  if (c.neutralny) Lista("Neutrealne", c.kategoria, {"neutralne"});
+  if (c.wlasny) Lista(wlasny, c.kategoria, {"własne"});
+  Skrypt random{};
+  Script(random, c.draws);
+  ScopedRandomSource guard(random);
+  if (c.wynik) {
+    gen.LosujSlowo(c.kategoria);
+    EXPECT_EQ(Tekst(), c.wynik);
+  } else {
+    try {
+      gen.LosujSlowo(c.kategoria);
+      FAIL() << "no error";
+    } catch (const BladGenerowania& e) {
+      EXPECT_NE(std::string(e.what()).find(SciezkaCp1250(Plik(c.bladFolder, c.kategoria))),
+                std::string::npos) << e.what();
+    }
+    EXPECT_EQ(Tekst(), "");
+  }
+  random.ExpectDone();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Adresaci, WyborPliku,
+    ::testing::Values(
+        WyborCase{"man_both_first_half", Adresat::Mezczyzna, "Masz", true, true, "2:0 w", "neutralne"},
+        WyborCase{"man_both_second_half", Adresat::Mezczyzna, "Masz", true, true, "2:1 w", "własne"},
+        WyborCase{"man_only_neutral", Adresat::Mezczyzna, "Masz", true, false, "2:1 w", "neutralne"},
+        WyborCase{"man_only_own_no_coin", Adresat::Mezczyzna, "Masz", false, true, "w", "własne"},
+        WyborCase{"man_neither_names_meskie", Adresat::Mezczyzna, "Masz", false, false, "", nullptr, "Meskie"},
+        WyborCase{"woman_both", Adresat::Kobieta, "Masz", true, true, "2:1 w", "własne"},
+        WyborCase{"woman_neither_names_zenskie", Adresat::Kobieta, "Masz", false, false, "", nullptr, "Zenskie"},
+        WyborCase{"group_skad_neutral_only", Adresat::Grupa, "Skad", true, true, "w", "neutralne"},
+        WyborCase{"group_dopelniacz_neutral_only", Adresat::Grupa, "Reczownik_dopelniacz", true, true, "w", "neutralne"},
+        WyborCase{"group_skad_missing_neutral", Adresat::Grupa, "Skad", false, true, "", nullptr, "Neutrealne"},
+        WyborCase{"group_other_own_only", Adresat::Grupa, "Masz", true, true, "w", "własne"},
+        WyborCase{"group_other_never_neutral", Adresat::Grupa, "Masz", true, false, "", nullptr, "Grupa"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---- The list file format --------------------------------------------------
+
+struct FormatCase {
+  const char* name;
+  std::string bajty;
+  int wpisow;  // Random(n) must be drawn with this n
+  int wybrany;
+  std::string wynik;
+};
+
+class FormatListy : public GeneratorTest, public ::testing::WithParamInterface<FormatCase> {};
+
+TEST_P(FormatListy, SplitsLinesAsStored) {
+  const FormatCase& c = GetParam();
+  ListaBajty("Meskie", "Masz", c.bajty);
+  Skrypt random{{c.wpisow, c.wybrany}};
+  ScopedRandomSource guard(random);
+  gen.LosujSlowo("Masz");
+  EXPECT_EQ(memo.Text(), c.wynik);
+  random.ExpectDone();
+}
+
+using namespace std::string_literals;
+INSTANTIATE_TEST_SUITE_P(
+    Bajty, FormatListy,
+    ::testing::Values(
+        FormatCase{"crlf_lf_cr_mixed", "a\r\nb\nc\rd\r\n", 4, 3, "d"},
+        FormatCase{"no_final_break", "a\r\nb", 2, 1, "b"},
+        FormatCase{"final_break_adds_nothing", "a\n", 1, 0, "a"},
+        FormatCase{"empty_lines_counted", "\r\n\r\nb\r\n", 3, 2, "b"},
+        FormatCase{"cr_cr_lf_is_two_breaks", "a\r\r\nb", 3, 2, "b"},
+        FormatCase{"lf_cr_is_two_breaks", "a\n\rb", 3, 2, "b"},
+        FormatCase{"entry_is_the_whole_line", "  dwa  s\xB3owa\t\r\n", 1, 0, "dwa  s\xB3owa"},
+        FormatCase{"nul_and_unassigned_bytes_kept", "x\0y\x81\x98\r\n"s, 1, 0, "x\0y\x81\x98"s}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---- Failures --------------------------------------------------------------
+
+struct BladCase {
+  const char* name;
+  const char* bajty;  // nullptr: no file
+  bool folder;        // a folder stands where the file should be
+  const char* powod;  // part of the message (UTF-8)
+};
+
+class BladListy : public GeneratorTest, public ::testing::WithParamInterface<BladCase> {};
+
+TEST_P(BladListy, FailsAndKeepsTheText) {
+  const BladCase& c = GetParam();
+  if (c.bajty) ListaBajty("Meskie", "Masz", c.bajty);
+  if (c.folder) std::filesystem::create_directories(Plik("Meskie", "Masz"));
+  memo.SetText(W("było"));
+  gen.NowaLinia = true;
+  Skrypt random{};
+  ScopedRandomSource guard(random);
+  try {
+    gen.LosujSlowo("Masz");
+    FAIL() << "no error";
+  } catch (const BladGenerowania& e) {
+    const std::string komunikat = Cp1250ToUtf8(e.what());
+    EXPECT_NE(komunikat.find(Cp1250ToUtf8(SciezkaCp1250(Plik("Meskie", "Masz")))), std::string::npos)
+        << komunikat;
+    EXPECT_NE(komunikat.find(c.powod), std::string::npos) << komunikat;
+  }
+  EXPECT_EQ(Tekst(), "było");
+  EXPECT_TRUE(gen.NowaLinia);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pliki, BladListy,
+    ::testing::Values(BladCase{"missing", nullptr, false, "brak pliku"},
+                      BladCase{"folder_in_its_place", nullptr, true, "to nie jest zwykły plik"},
+                      BladCase{"empty_file", "", false, "nie ma ani jednego wpisu"},
+                      BladCase{"only_empty_lines", "\r\n\n\r\r\n", false, "nie ma ani jednego wpisu"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(GeneratorTest, ManyEmptyLinesFailAtOnceOrYieldTheOneEntry) {
+  ListaBajty("Meskie", "Masz", std::string(200000, '\n'));
+  EXPECT_THROW(gen.LosujSlowo("Masz"), BladGenerowania);
+  ListaBajty("Meskie", "Masz", std::string(100000, '\n') + "kot" + std::string(100000, '\n'));
+  SeedRandom(7);
+  gen.LosujSlowo("Masz");
+  EXPECT_EQ(Tekst(), "kot");
+}
+
+TEST_F(GeneratorTest, FailedDrawKeepsEarlierPieces) {
+  Lista("Meskie", "Masz", {"krzywe nogi"});
+  Skrypt random{{1, 0}};
+  ScopedRandomSource guard(random);
+  gen.DopiszTekst("masz");
+  gen.LosujSlowo("Masz");
+  EXPECT_THROW(gen.LosujSlowo("Skad"), BladGenerowania);
+  EXPECT_EQ(Tekst(), "masz krzywe nogi");
+}
+
+// ---- Entries the text already holds ---------------------------------------
+
+struct PowtorkaCase {
+  const char* name;
+  const char* tekst;
+  std::vector<std::string> lista;
+  std::vector<std::pair<int, int>> draws;
+  const char* wynik;
+};
+
+class BezPowtorzen : public GeneratorTest, public ::testing::WithParamInterface<PowtorkaCase> {};
+
+TEST_P(BezPowtorzen, DrawsExactly) {
+  const PowtorkaCase& c = GetParam();
+  Lista("Meskie", "Masz", c.lista);
+  memo.SetText(W(c.tekst));
+  Skrypt random{};
+  for (auto [n, v] : c.draws) random.Add(n, v);
+  ScopedRandomSource guard(random);
+  gen.LosujSlowo("Masz");
+  EXPECT_EQ(Tekst(), c.wynik);
+  random.ExpectDone();
+}
+
+std::vector<std::pair<int, int>> Razy(int ile, std::pair<int, int> draw,
+                                      std::vector<std::pair<int, int>> potem) {
+  std::vector<std::pair<int, int>> draws(static_cast<std::size_t>(ile), draw);
+  draws.insert(draws.end(), potem.begin(), potem.end());
+  return draws;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Proby, BezPowtorzen,
+    ::testing::Values(
+        PowtorkaCase{"present_entry_skipped", "kot", {"kot", "pies"}, {{2, 0}, {2, 1}}, "kot pies"},
+        PowtorkaCase{"inside_a_longer_word_counts", "kotlet", {"kot", "pies"}, {{2, 0}, {2, 1}}, "kotlet pies"},
+        PowtorkaCase{"case_sensitive", "KOT", {"kot"}, {{1, 0}}, "KOT kot"},
+        PowtorkaCase{"two_hundred_rejected_then_taken", "kot", {"kot", "pies"}, Razy(201, {2, 0}, {}), "kot kot"},
+        PowtorkaCase{"empty_never_taken_even_late", "kot", {"", "kot"}, Razy(200, {2, 1}, {{2, 0}, {2, 0}, {2, 1}}), "kot kot"},
+        PowtorkaCase{"empty_entry_redrawn", "", {"", "kot"}, {{2, 0}, {2, 1}}, "kot"},
+        PowtorkaCase{"compared_before_preparation", "Kot", {" kot"}, {{1, 0}}, "Kot kot"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---- Preparing a piece -----------------------------------------------------
+
+struct KawalekCase {
+  const char* name;
+  const char* tekst;
+  const char* kawalek;
+  const char* wynik;
+  bool grupa = false;
+  bool wielka = false;
+  bool nowaLinia = false;
+  bool male = false;
+  bool fala = false;
+};
+
+class Przygotowanie : public GeneratorTest, public ::testing::WithParamInterface<KawalekCase> {};
+
+TEST_P(Przygotowanie, AppendsThePreparedPiece) {
+  const KawalekCase& c = GetParam();
+  Adresat(c.grupa ? Adresat::Grupa : Adresat::Mezczyzna);
+  opcje.CheckBox_RozpZdWielkimiLit().SetChecked(c.wielka);
+  opcje.CheckBox_Efekt_WszystkeLiteryMale().SetChecked(c.male);
+  opcje.CheckBox_Efekt_Fala().SetChecked(c.fala);
+  memo.SetText(W(c.tekst));
+  gen.NowaLinia = c.nowaLinia;
+  gen.DopiszTekst(W(c.kawalek));
+  EXPECT_EQ(Tekst(), c.wynik);
+  EXPECT_FALSE(gen.NowaLinia);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kawalki, Przygotowanie,
+    ::testing::Values(
+        KawalekCase{"first_piece_no_space", "", "kot", "kot"},
+        KawalekCase{"space_between_words", "ala", "kot", "ala kot"},
+        KawalekCase{"no_second_space", "ala ", "kot", "ala kot"},
+        KawalekCase{"trimmed", "ala", " \t kot\r\n", "ala kot"},
+        KawalekCase{"blanks_leave_only_the_space", "ala", "  \t ", "ala "},
+        KawalekCase{"full_stop_no_space", "ala", ".", "ala."},
+        KawalekCase{"comma_no_space", "ala", ",", "ala,"},
+        KawalekCase{"mark_no_space", "ala", "!", "ala!"},
+        KawalekCase{"question_no_space", "ala", "?", "ala?"},
+        KawalekCase{"two_marks_spaced", "ala", "!!", "ala !!"},
+        KawalekCase{"emoticon_spaced", "ala", ":]", "ala :]"},
+        KawalekCase{"new_line_no_space", "ala\r\n", "kot", "ala\r\nkot", false, false, true},
+        KawalekCase{"line_break_without_flag_spaced", "ala\r\n", "kot", "ala\r\n kot"},
+        KawalekCase{"capital_on_empty_text", "", "żaba", "Żaba", false, true},
+        KawalekCase{"capital_after_full_stop", "ala.", "ty", "ala. Ty", false, true},
+        KawalekCase{"capital_after_question", "ala?", "ty", "ala? Ty", false, true},
+        KawalekCase{"no_capital_after_comma", "ala,", "ty", "ala, ty", false, true},
+        KawalekCase{"no_capital_mid_sentence", "ala", "ty", "ala ty", false, true},
+        KawalekCase{"capital_after_new_line", "ala\r\n", "ty", "ala\r\nTy", false, true, true},
+        KawalekCase{"capital_single_char_text", ".", "ty", ". Ty", false, true},
+        KawalekCase{"capital_off_keeps_case", "ala.", "ty", "ala. ty"},
+        KawalekCase{"capital_then_lower_effect", "", "kot", "kot", false, true, false, true},
+        KawalekCase{"wave_restarts_per_piece", "AlA", "ma", "AlA Ma", false, false, false, false, true},
+        KawalekCase{"plural_ty", "", "ty", "wy", true},
+        KawalekCase{"plural_masz", "", "masz", "macie", true},
+        KawalekCase{"plural_jestes", "", "jesteś", "jesteście", true},
+        KawalekCase{"plural_wygladasz", "", "wyglądasz", "wyglądacie", true},
+        KawalekCase{"plural_zrobie", "", "zrobie ci", "zrobie wam", true},
+        KawalekCase{"plural_zycze", "", "życze ci", "życze wam", true},
+        KawalekCase{"plural_zeby_ci", "", "żeby ci", "żeby wam", true},
+        KawalekCase{"plural_zeby_cie", "", "żeby cie", "żeby was", true},
+        KawalekCase{"plural_after_trim", "", " ty ", "wy", true},
+        KawalekCase{"plural_then_capital", "", "ty", "Wy", true, true},
+        KawalekCase{"plural_case_sensitive", "", "Ty", "Ty", true},
+        KawalekCase{"plural_whole_piece_only", "", "masz coś", "masz coś", true},
+        KawalekCase{"singular_for_a_man", "", "ty", "ty"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(GeneratorTest, DrawnEntryIsPreparedToo) {
+  Adresat(Adresat::Grupa);
+  opcje.CheckBox_RozpZdWielkimiLit().SetChecked(true);
+  opcje.CheckBox_Efekt_WszystkeLiteryWielkie().SetChecked(true);
+  Lista("Grupa", "Masz", {"żeby ci"});
+  memo.SetText("koniec.");
+  Skrypt random{{1, 0}};
+  ScopedRandomSource guard(random);
+  gen.LosujSlowo("Masz");
+  EXPECT_EQ(Tekst(), "koniec. ŻEBY WAM");
+  random.ExpectDone();
+}
+
+TEST_F(GeneratorTest, EffectsInOrder) {
+  opcje.CheckBox_Efekt_WszystkeLiteryWielkie().SetChecked(true);
+  opcje.CheckBox_Efekt_JezykBlogowy().SetChecked(true);
+  opcje.CheckBox_Efekt_UsunPLlitery().SetChecked(true);
+  gen.DopiszTekst(W("szczęście :p"));
+  EXPECT_EQ(Tekst(), "SHCZESCIE :P");
+}
+
+}  // namespace
+}  // namespace klatwomat
+
+namespace klatwomat {
+namespace {
+
+// The text may change between two draws in any way (the user edits it); each
+// draw must see the text as it is then.
+TEST_F(GeneratorTest, EachDrawSeesTheTextAsItIsNow) {
+  Lista("Meskie", "Masz", {"kot", "pies"});
+  memo.SetText("kot");
+  Skrypt random{};
+  ScopedRandomSource guard(random);
+  Script(random, "2:0 2:1");
+  gen.LosujSlowo("Masz");
+  EXPECT_EQ(Tekst(), "kot pies");
+
+  memo.SetText("kos pies");  // edited in the middle: "kot" is gone
+  Script(random, "2:0");
+  gen.LosujSlowo("Masz");
+  EXPECT_EQ(Tekst(), "kos pies kot");
+
+  memo.SetText("pie");  // shortened: "pies" is gone
+  Script(random, "2:1");
+  gen.LosujSlowo("Masz");
+  EXPECT_EQ(Tekst(), "pie pies");
+  random.ExpectDone();
+}
+
+}  // namespace
+}  // namespace klatwomat
+
+namespace klatwomat {
+namespace {
+
+TEST(ObecnoscWTekscie, FindsWhatGrewAcrossTheOldEnd) {
+  ObecnoscWTekscie obecnosc;
+  obecnosc.Uzgodnij("xk");
+  EXPECT_FALSE(obecnosc.Zawiera("kot"));
+  obecnosc.Uzgodnij("xko");
+  EXPECT_FALSE(obecnosc.Zawiera("kot"));
+  obecnosc.Uzgodnij("xkot");
+  EXPECT_TRUE(obecnosc.Zawiera("kot"));
+  obecnosc.Uzgodnij("xkotek");
+  EXPECT_TRUE(obecnosc.Zawiera("kot"));
+  obecnosc.Uzgodnij("xk0tek");  // same length, changed inside
+  EXPECT_FALSE(obecnosc.Zawiera("kot"));
+}
+
+}  // namespace
+}  // namespace klatwomat

@@ -1,0 +1,408 @@
+#include <QApplication>
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <functional>
+#include <optional>
+
+#include "settings/qt/font_chooser.h"
+#include "settings/qt/qt_colour.h"
+#include "settings/ustawienia.h"
+#include "settings/qt/ustawienia_window.h"
+
+using klatwomat::Colour;
+using klatwomat::Font;
+
+namespace {
+
+// The settings file in a folder of its own, as the main window calls it;
+// records the calls and what the text area is given.
+class FileSettings : public klatwomat::SettingsCommands, public klatwomat::SettingsView {
+ public:
+  explicit FileSettings(const QString& folder) : plik_(folder.toStdString(), form1_, geometry_) {}
+  void Attach(klatwomat::ProgramSettings* window) { plik_.SetOptionWindows(&opcje_, window); }
+
+  void WczytajUstawienia(std::string_view faza) override {
+    calls.push_back("Wczytaj " + std::string(faza));
+    plik_.WczytajUstawienia(faza);
+  }
+  void ZapiszUstawienia() override {
+    calls.push_back("Zapisz");
+    plik_.ZapiszUstawienia();
+  }
+  void ZastosujUstawienia() override {
+    calls.push_back("Zastosuj");
+    plik_.ZastosujUstawienia(*this);
+  }
+
+  void ShowToolBar(bool) override {}
+  void ShowStatusBar(bool) override {}
+  void SetStayOnTop(bool) override {}
+  void SetMemoFont(const Font& font) override { memoFont = font; }
+  void SetMemoColour(Colour colour) override { memoColour = colour; }
+  void RunEnablingRules() override {}
+
+  // The entries of one section of the file, each "key=value", in file order.
+  QStringList Section(const QString& name) const {
+    QFile file(QString::fromStdString(plik_.PlikIni().string()));
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    const QStringList lines = QString::fromLatin1(file.readAll()).split("\r\n");
+    const qsizetype start = lines.indexOf("[" + name + "]");
+    QStringList entries;
+    for (qsizetype i = start + 1; start >= 0 && i < lines.size() && !lines[i].startsWith('['); ++i)
+      if (!lines[i].isEmpty()) entries << lines[i];
+    return entries;
+  }
+  void Replace(const QByteArray& from, const QByteArray& to) {
+    QFile file(QString::fromStdString(plik_.PlikIni().string()));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QByteArray bytes = file.readAll().replace(from, to);
+    file.close();
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+  }
+
+  std::vector<std::string> calls;
+  std::optional<Font> memoFont;
+  std::optional<Colour> memoColour;
+
+ private:
+  klatwomat::PlainMainWindowSettings form1_;
+  klatwomat::PlainGenerationOptions opcje_;
+  klatwomat::PlainWindowGeometry geometry_;
+  klatwomat::PlikUstawien plik_;
+};
+
+// Runs `act` on the modal window of type T as soon as it is up; a window that
+// never comes is reported and the waiting modal loop is closed.
+template <class T>
+void WhenModal(std::function<void(T*)> act, bool* missed = nullptr) {
+  auto* timer = new QTimer;
+  auto deadline = std::make_shared<QDeadlineTimer>(5000);
+  QObject::connect(timer, &QTimer::timeout, [timer, act, deadline, missed] {
+    if (auto* window = qobject_cast<T*>(QApplication::activeModalWidget()); window && window->isVisible()) {
+      timer->deleteLater();
+      act(window);
+    } else if (deadline->hasExpired()) {
+      timer->deleteLater();
+      if (missed) *missed = true;
+      if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+    }
+  });
+  timer->start(10);
+}
+
+void Click(QWidget* window, const char* name) {
+  auto* button = window->findChild<QAbstractButton*>(name);
+  QVERIFY2(button, name);
+  button->click();
+}
+
+void Touch(const QString& path) {
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+}
+
+void PressOnFocused(int key) {
+  QWidget* focused = QApplication::focusWidget();
+  QVERIFY(focused);
+  QTest::keyClick(focused, Qt::Key(key));
+}
+
+}  // namespace
+
+class UstawieniaWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init();
+  void cleanup();
+  void escCancelsAfterSavingAtOpening_data();
+  void escCancelsAfterSavingAtOpening();
+  void boldRedFontThenAnulujRestoresSample();
+  void appliedFontSurvivesCancellingTheChooser();
+  void boldItalicAndOkSavesAndApplies();
+  void restoreButtonsGiveDefaults();
+  void failedReloadKeepsWindowOpen();
+  void testButtonFollowsTypedPath();
+  void chosenSoundFileFillsPath();
+  void backgroundChooserStartsAtSampleColour();
+  void colourConversion_data();
+  void colourConversion();
+  void fontConversion();
+
+ private:
+  void Open();
+
+  std::unique_ptr<QTemporaryDir> folder_;
+  std::unique_ptr<FileSettings> settings_;
+  std::unique_ptr<TForm_Ustawienia> window_;
+};
+
+void UstawieniaWindowTest::init() {
+  folder_ = std::make_unique<QTemporaryDir>();
+  settings_ = std::make_unique<FileSettings>(folder_->path());
+  window_ = std::make_unique<TForm_Ustawienia>(*settings_, "");
+  settings_->Attach(window_.get());
+}
+
+void UstawieniaWindowTest::cleanup() {
+  window_.reset();
+  settings_.reset();
+  folder_.reset();
+}
+
+void UstawieniaWindowTest::Open() {
+  window_->open();
+  QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+}
+
+void UstawieniaWindowTest::escCancelsAfterSavingAtOpening_data() {
+  QTest::addColumn<QString>("focus");
+  QTest::newRow("in the sound path") << "Edit_LokalizacjaDzwieku";
+  QTest::newRow("in the ESC list") << "ComboBox_PoESC";
+  QTest::newRow("on the sound check box") << "CheckBox_GrajDzwiek";
+}
+
+void UstawieniaWindowTest::escCancelsAfterSavingAtOpening() {
+  QFETCH(QString, focus);
+  const std::string sound = klatwomat::FromQt(folder_->filePath("x.wav"));
+  Touch(klatwomat::ToQt(sound));
+  window_->ComboBox_PoESC().SetItemIndex(2);
+  window_->Edit_LokalizacjaDzwieku().SetText(sound);
+  const Font font{"Arial", 14, 0x0000FF, klatwomat::kBold};
+  window_->Label_Czcionka().SetFont(font);
+  Open();
+  QCOMPARE(settings_->calls, (std::vector<std::string>{"Zapisz"}));
+  QVERIFY(settings_->Section("Ustawienia programu").contains("PoNacisnieciuESC=2"));
+
+  window_->findChild<QWidget*>(focus)->setFocus();
+  PressOnFocused(Qt::Key_Escape);
+
+  QVERIFY(!window_->isVisible());
+  QCOMPARE(settings_->calls, (std::vector<std::string>{"Zapisz", "Wczytaj Pozniej", "Zastosuj"}));
+  QCOMPARE(window_->ComboBox_PoESC().ItemIndex(), 2);
+  QCOMPARE(window_->Edit_LokalizacjaDzwieku().Text(), sound);
+  QVERIFY(window_->Label_Czcionka().GetFont() == font);
+}
+
+void UstawieniaWindowTest::boldRedFontThenAnulujRestoresSample() {
+  const Font atOpening = window_->Label_Czcionka().GetFont();
+  Open();
+  settings_->memoFont = atOpening;
+
+  bool missed = false;
+  WhenModal<FontChooser>(
+      [&missed](FontChooser* chooser) {
+        chooser->findChild<QCheckBox*>("pogrubiona")->setChecked(true);
+        WhenModal<QColorDialog>(
+            [](QColorDialog* colours) {
+              colours->setCurrentColor(Qt::red);
+              colours->accept();
+            },
+            &missed);
+        Click(chooser, "kolor");
+        Click(chooser, "ok");
+      },
+      &missed);
+  Click(window_.get(), "ButtonZmienCzcionke");
+  QVERIFY(!missed);
+  const Font boldRed = window_->Label_Czcionka().GetFont();
+  QCOMPARE(boldRed.style, int(klatwomat::kBold));
+  QCOMPARE(boldRed.colour, Colour(0x000000FF));
+  QCOMPARE(window_->findChild<QWidget*>("Label_Czcionka")->palette().color(QPalette::WindowText), QColor(Qt::red));
+
+  Click(window_.get(), "Button_Anuluj");
+  QVERIFY(window_->Label_Czcionka().GetFont() == atOpening);
+  QVERIFY(settings_->memoFont == atOpening);
+  QVERIFY(!window_->isVisible());
+}
+
+void UstawieniaWindowTest::appliedFontSurvivesCancellingTheChooser() {
+  Open();
+  Font whileOpen;
+  bool missed = false;
+  WhenModal<FontChooser>(
+      [&](FontChooser* chooser) {
+        chooser->findChild<QCheckBox*>("kursywa")->setChecked(true);
+        Click(chooser, "zastosuj");
+        whileOpen = window_->Label_Czcionka().GetFont();
+        chooser->findChild<QCheckBox*>("podkreslenie")->setChecked(true);
+        Click(chooser, "anuluj");
+      },
+      &missed);
+  Click(window_.get(), "ButtonZmienCzcionke");
+  QVERIFY(!missed);
+  QCOMPARE(whileOpen.style, int(klatwomat::kItalic));
+  QCOMPARE(window_->Label_Czcionka().GetFont().style, int(klatwomat::kItalic));
+
+  // The chooser starts again from the applied font, not from the cancelled one.
+  int reopenedStyle = -1;
+  WhenModal<FontChooser>([&](FontChooser* chooser) {
+    reopenedStyle = chooser->Shown().style;
+    chooser->reject();
+  });
+  Click(window_.get(), "ButtonZmienCzcionke");
+  QCOMPARE(reopenedStyle, int(klatwomat::kItalic));
+
+  Click(window_.get(), "Button_OK");
+  QVERIFY(settings_->Section("Ustawienia (czcionka)").contains("styl=2"));
+  QCOMPARE(settings_->memoFont->style, int(klatwomat::kItalic));
+}
+
+void UstawieniaWindowTest::boldItalicAndOkSavesAndApplies() {
+  Open();
+  WhenModal<FontChooser>([](FontChooser* chooser) {
+    chooser->findChild<QCheckBox*>("pogrubiona")->setChecked(true);
+    chooser->findChild<QCheckBox*>("kursywa")->setChecked(true);
+    Click(chooser, "ok");
+  });
+  Click(window_.get(), "ButtonZmienCzcionke");
+  Click(window_.get(), "Button_OK");
+
+  QCOMPARE(settings_->calls, (std::vector<std::string>{"Zapisz", "Zapisz", "Zastosuj"}));
+  QCOMPARE(settings_->Section("Ustawienia (czcionka)"),
+           (QStringList{"nazwa=MS Sans Serif", "wielkosc=8", "kolor=clBlack", "styl=3"}));
+  QVERIFY(settings_->memoFont == (Font{"MS Sans Serif", 8, klatwomat::clBlack, 3}));
+  QVERIFY(!window_->isVisible());
+}
+
+void UstawieniaWindowTest::restoreButtonsGiveDefaults() {
+  window_->Label_Czcionka().SetFont({"Arial", 20, 0x00FF00, klatwomat::kStrikeOut | klatwomat::kUnderline});
+  window_->Shape_Tlo().SetColour(0x123456);
+  Open();
+  Click(window_.get(), "Button_PrzywrocDomCzcionke");
+  Click(window_.get(), "Button_PrzywrocDomTlo");
+  Click(window_.get(), "Button_OK");
+
+  QCOMPARE(settings_->Section("Ustawienia (czcionka)"),
+           (QStringList{"nazwa=MS Sans Serif", "wielkosc=8", "kolor=clBlack", "styl=0"}));
+  QCOMPARE(settings_->Section("Ustawienia (tlo)"), QStringList{"kolor=clWindow"});
+  QVERIFY(settings_->memoFont == (Font{"MS Sans Serif", 8, klatwomat::clBlack, 0}));
+  QCOMPARE(*settings_->memoColour, klatwomat::clWindow);
+}
+
+void UstawieniaWindowTest::failedReloadKeepsWindowOpen() {
+  Open();
+  settings_->Replace("kolor=clBlack", "kolor=zielonkawy");
+  QString shown;
+  WhenModal<QMessageBox>([&shown](QMessageBox* box) {
+    shown = box->text();
+    box->accept();
+  });
+  PressOnFocused(Qt::Key_Escape);
+  QCOMPARE(shown, QString("'zielonkawy' is not a valid integer value"));
+  QVERIFY(window_->isVisible());
+  QCOMPARE(settings_->calls.back(), std::string("Wczytaj Pozniej"));
+}
+
+void UstawieniaWindowTest::testButtonFollowsTypedPath() {
+  QTemporaryDir dir;
+  const QString file = dir.filePath("a.wav");
+  Touch(file);
+  auto* edit = window_->findChild<QLineEdit*>("Edit_LokalizacjaDzwieku");
+  auto* test = window_->findChild<QToolButton*>("Button_TestDzieku");
+  Open();
+  edit->clear();
+  edit->setFocus();
+  QVERIFY(!test->isEnabled());
+
+  const QString typed = file + "x";
+  for (int length = 1; length <= typed.size(); ++length) {
+    QTest::keyClick(QApplication::focusWidget(), typed[length - 1].toLatin1());
+    QCOMPARE(edit->text(), typed.left(length));
+    QCOMPARE(test->isEnabled(), length == file.size());
+  }
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+  QVERIFY(test->isEnabled());
+}
+
+void UstawieniaWindowTest::chosenSoundFileFillsPath() {
+  QTemporaryDir dir;
+  const QString file = dir.filePath("dzwonek.wav");
+  Touch(file);
+  Open();
+  WhenModal<QFileDialog>([&file](QFileDialog* chooser) {
+    QCOMPARE(chooser->nameFilters(), QStringList{"Pliki dźwiękowe (.wav) (*.wav)"});
+    auto* name = chooser->findChild<QLineEdit*>("fileNameEdit");
+    QVERIFY(name);
+    name->setText(file);
+    QTest::keyClick(name, Qt::Key_Return);
+  });
+  Click(window_.get(), "Button_WybierzDzwiek");
+  QCOMPARE(klatwomat::ToQt(window_->Edit_LokalizacjaDzwieku().Text()), file);
+  QVERIFY(window_->findChild<QToolButton*>("Button_TestDzieku")->isEnabled());
+}
+
+void UstawieniaWindowTest::backgroundChooserStartsAtSampleColour() {
+  Open();
+  // Confirmed unchanged, a desktop colour stays a desktop colour.
+  QColor start;
+  WhenModal<QColorDialog>([&start](QColorDialog* colours) {
+    start = colours->currentColor();
+    colours->accept();
+  });
+  Click(window_.get(), "Button_ZmienTlo");
+  QCOMPARE(start, QGuiApplication::palette().color(QPalette::Base));
+  QCOMPARE(window_->Shape_Tlo().GetColour(), klatwomat::clWindow);
+
+  WhenModal<QColorDialog>([](QColorDialog* colours) {
+    colours->setCurrentColor(QColor(0x00, 0xFF, 0x80));
+    colours->accept();
+  });
+  Click(window_.get(), "Button_ZmienTlo");
+  QCOMPARE(window_->Shape_Tlo().GetColour(), Colour(0x0080FF00));
+}
+
+void UstawieniaWindowTest::colourConversion_data() {
+  QTest::addColumn<uint>("colour");
+  QTest::addColumn<QColor>("drawn");
+  QPalette palette;
+  palette.setColor(QPalette::Active, QPalette::Base, QColor(1, 2, 3));
+  palette.setColor(QPalette::Active, QPalette::Text, QColor(4, 5, 6));
+  palette.setColor(QPalette::Active, QPalette::Button, QColor(7, 8, 9));
+  palette.setColor(QPalette::Active, QPalette::Highlight, QColor(10, 11, 12));
+  palette.setColor(QPalette::Active, QPalette::ToolTipBase, QColor(13, 14, 15));
+  palette.setColor(QPalette::Disabled, QPalette::Text, QColor(16, 17, 18));
+  QGuiApplication::setPalette(palette);
+
+  QTest::newRow("black") << 0x000000u << QColor(0, 0, 0);
+  QTest::newRow("red is the lowest byte") << 0x0000FFu << QColor(255, 0, 0);
+  QTest::newRow("blue is the third byte") << 0xFF0000u << QColor(0, 0, 255);
+  QTest::newRow("no name") << 0x0080FF00u << QColor(0, 255, 128);
+  QTest::newRow("clWindow") << 0xFF000005u << QColor(1, 2, 3);
+  QTest::newRow("clWindowText") << 0xFF000008u << QColor(4, 5, 6);
+  QTest::newRow("clBtnFace") << 0xFF00000Fu << QColor(7, 8, 9);
+  QTest::newRow("clHighlight") << 0xFF00000Du << QColor(10, 11, 12);
+  QTest::newRow("clInfoBk") << 0xFF000018u << QColor(13, 14, 15);
+  QTest::newRow("clGrayText") << 0xFF000011u << QColor(16, 17, 18);
+  QTest::newRow("index without a colour") << 0xFF000019u << QColor(0, 0, 0);
+}
+
+void UstawieniaWindowTest::colourConversion() {
+  QFETCH(uint, colour);
+  QFETCH(QColor, drawn);
+  QCOMPARE(klatwomat::ToQColor(colour), drawn);
+  if (!klatwomat::IsSystemColour(colour)) QCOMPARE(klatwomat::FromQColor(drawn), Colour(colour));
+}
+
+void UstawieniaWindowTest::fontConversion() {
+  const QFont font = klatwomat::ToQFont({"MS Sans Serif", 12, 0, klatwomat::kItalic | klatwomat::kStrikeOut});
+  QCOMPARE(font.family(), QString("MS Sans Serif"));
+  QCOMPARE(font.pointSize(), 12);
+  QVERIFY(!font.bold() && font.italic() && !font.underline() && font.strikeOut());
+  const QFont polish = klatwomat::ToQFont({"Czcionka \xA3\xF3" "d\x9F", 8, 0, klatwomat::kBold | klatwomat::kUnderline});
+  QCOMPARE(polish.family(), QString("Czcionka Łódź"));
+  QVERIFY(polish.bold() && !polish.italic() && polish.underline() && !polish.strikeOut());
+}
+
+QTEST_MAIN(UstawieniaWindowTest)
+#include "ustawienia_window_test.moc"

@@ -1,0 +1,367 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "settings/ustawienia.h"
+#include "tests/settings/ustawienia_fixture.h"
+
+namespace klatwomat {
+namespace {
+
+using testing::SettingsFolder;
+using testing::Windows;
+using testing::WriteBytes;
+using State = WindowGeometry::State;
+
+class FirstRun : public SettingsFolder {};
+
+TEST_F(FirstRun, WithoutFilesGivesTheDefaults) {
+  Windows w;
+  w.okno.screenWidth = 1024, w.okno.screenHeight = 768;
+  PlikUstawien plik = Plik(w);
+  plik.WczytajUstawienia("OnCreate");
+  plik.WczytajUstawienia("Pozniej");
+
+  EXPECT_EQ(w.okno.state, State::Normal);
+  EXPECT_EQ(w.okno.width, 520);
+  EXPECT_EQ(w.okno.height, 330);
+  EXPECT_EQ(w.okno.left, 512 - 260);
+  EXPECT_EQ(w.okno.top, 384 - 165);
+  EXPECT_EQ(w.ustawienia.ComboBox_PoESC().ItemIndex(), 0);
+  EXPECT_EQ(w.ustawienia.Edit_LokalizacjaDzwieku().Text(), "");  // no sound.wav here
+  EXPECT_EQ(w.ustawienia.Label_Czcionka().GetFont(), Font{});
+  EXPECT_EQ(w.ustawienia.Shape_Tlo().GetColour(), clWindow);
+  EXPECT_TRUE(w.opcje.RadioButton_Efekt_DmDm().Checked());
+  EXPECT_TRUE(w.opcje.RadioButton_Tyle().Checked());
+  EXPECT_EQ(w.opcje.TrackBar_JakCzesto_Wykrzykniki().Position(), 1);
+  EXPECT_EQ(w.opcje.SpinEdit_Od().Value(), 1);
+  EXPECT_EQ(w.opcje.SpinEdit_Do().Value(), 3);
+  EXPECT_EQ(w.opcje.ListBox_Emotki().Items(), (std::vector<std::string>{":]", ":>"}));
+  EXPECT_TRUE(w.form1.Mezczyzna().Checked());
+  EXPECT_TRUE(w.form1.Bezimienia1().Checked());
+  EXPECT_EQ(w.form1.ImieCaption().Text(), kImieDomyslne);
+  EXPECT_TRUE(w.form1.PasekNarzedzi1().Checked());
+  EXPECT_TRUE(w.form1.Pasekstanu1().Checked());
+  EXPECT_FALSE(w.form1.Zawszenawierzchu1().Checked());
+}
+
+// ---- Phase "OnCreate" ------------------------------------------------------
+
+struct GeometryCase {
+  const char* name;
+  std::string ini;
+  int screenWidth, screenHeight;
+  State state;
+  int left, top, width, height;
+};
+
+void PrintTo(const GeometryCase& c, std::ostream* os) { *os << c.name; }
+
+class Geometry : public SettingsFolder, public ::testing::WithParamInterface<GeometryCase> {};
+
+TEST_P(Geometry, IsLoadedOnCreate) {
+  const GeometryCase& c = GetParam();
+  WriteBytes(Ini(), c.ini);
+  Windows w;
+  w.okno = {};
+  w.okno.left = 7, w.okno.top = 8, w.okno.width = 9, w.okno.height = 10;
+  w.okno.screenWidth = c.screenWidth, w.okno.screenHeight = c.screenHeight;
+  Plik(w).WczytajUstawienia("OnCreate");
+  EXPECT_EQ(w.okno.state, c.state);
+  EXPECT_EQ(w.okno.left, c.left);
+  EXPECT_EQ(w.okno.top, c.top);
+  EXPECT_EQ(w.okno.width, c.width);
+  EXPECT_EQ(w.okno.height, c.height);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Geometry,
+    ::testing::Values(
+        GeometryCase{"Stored", "[Ustawienia programu]\r\nokno=normalne\r\nszerokosc=600\r\nwysokosc=400\r\nx=100\r\ny=50\r\n",
+                     1024, 768, State::Normal, 100, 50, 600, 400},
+        GeometryCase{"CentredWithoutXY", "[Ustawienia programu]\r\nszerokosc=601\r\nwysokosc=401\r\n", 1023, 767,
+                     State::Normal, 511 - 300, 383 - 200, 601, 401},
+        GeometryCase{"DivTruncatesTowardZero", "[Ustawienia programu]\r\nszerokosc=-5\r\nwysokosc=-3\r\n", 100, 100,
+                     State::Normal, 50 + 2, 50 + 1, -5, -3},
+        GeometryCase{"MaximisedReadsNoGeometry",
+                     "[Ustawienia programu]\r\nokno=zmaksymalizowane\r\nszerokosc=600\r\nx=100\r\n", 1024, 768,
+                     State::Maximized, 7, 8, 9, 10},
+        GeometryCase{"UnknownStateStaysNormal", "[Ustawienia programu]\r\nokno=Normalne\r\nx=3\r\n", 1024, 768,
+                     State::Normal, 3, 384 - 165, 520, 330},
+        GeometryCase{"NotANumberGivesTheDefault", "[Ustawienia programu]\r\nszerokosc=szeroko\r\nx=\r\n", 1024, 768,
+                     State::Normal, 512 - 260, 384 - 165, 520, 330}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FirstRun, OnlyTheTwoPhaseNamesReadAnything) {
+  WriteBytes(Ini(), "[Ustawienia programu]\r\nszerokosc=600\r\nPoNacisnieciuESC=2\r\n[Widok]\r\nPasekStanu=0\r\n");
+  Windows w;
+  w.okno.width = 9;
+  PlikUstawien plik = Plik(w);
+  for (const char* faza : {"oncreate", "pozniej", "", "Pozniej "}) plik.WczytajUstawienia(faza);
+  EXPECT_EQ(w.okno.width, 9);
+  EXPECT_EQ(w.ustawienia.ComboBox_PoESC().ItemIndex(), 0);
+  EXPECT_TRUE(w.form1.Pasekstanu1().Checked());
+
+  plik.WczytajUstawienia("OnCreate");  // the geometry only
+  EXPECT_EQ(w.okno.width, 600);
+  EXPECT_EQ(w.ustawienia.ComboBox_PoESC().ItemIndex(), 0);
+  EXPECT_TRUE(w.form1.Pasekstanu1().Checked());
+}
+
+// ---- Phase "Pozniej" -------------------------------------------------------
+
+struct LaterCase {
+  const char* name;
+  std::string ini;
+  std::function<void(Windows&)> check;
+};
+
+void PrintTo(const LaterCase& c, std::ostream* os) { *os << c.name; }
+
+class Later : public SettingsFolder, public ::testing::WithParamInterface<LaterCase> {};
+
+TEST_P(Later, LoadsIntoTheHolders) {
+  WriteBytes(Ini(), GetParam().ini);
+  Windows w;
+  Plik(w).WczytajUstawienia("Pozniej");
+  GetParam().check(w);
+}
+
+std::pair<int, int> Bounds(Windows& w) { return {w.opcje.SpinEdit_Od().Value(), w.opcje.SpinEdit_Do().Value()}; }
+
+std::string BoundsFile(const char* od, const char* doo) {
+  return std::string("[Opcje generowania (wykrzykniki)]\r\nLosowoOd=") + od + "\r\nLosowoDo=" + doo + "\r\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Later,
+    ::testing::Values(
+        LaterCase{"CapitalisedSectionLowerCaseKey", "[USTAWIENIA PROGRAMU]\r\nponacisnieciuesc=2\r\n",
+                  [](Windows& w) { EXPECT_EQ(w.ustawienia.ComboBox_PoESC().Text(), "wy\xB3\xB9" "cz program"); }},
+        LaterCase{"EscIndexOutsideTheItems", "[Ustawienia programu]\r\nPoNacisnieciuESC=-1\r\n",
+                  [](Windows& w) { EXPECT_EQ(w.ustawienia.ComboBox_PoESC().ItemIndex(), -1); }},
+        LaterCase{"QuotedFirstName", "[Adresat]\r\nimie=\"Zbyszek\"\r\n",
+                  [](Windows& w) { EXPECT_EQ(w.form1.ImieCaption().Text(), "Zbyszek"); }},
+        LaterCase{"EmptyFirstName", "[Adresat]\r\nimie=\r\n",
+                  [](Windows& w) { EXPECT_EQ(w.form1.ImieCaption().Text(), ""); }},
+        LaterCase{"BoundsInOrder", BoundsFile("4", "9"), [](Windows& w) { EXPECT_EQ(Bounds(w), std::pair(4, 9)); }},
+        LaterCase{"BoundsReversed", BoundsFile("9", "4"), [](Windows& w) { EXPECT_EQ(Bounds(w), std::pair(3, 4)); }},
+        LaterCase{"BoundsEqualAtOne", BoundsFile("1", "1"), [](Windows& w) { EXPECT_EQ(Bounds(w), std::pair(1, 2)); }},
+        LaterCase{"BoundsEqualAtTheTop", BoundsFile("5000", "1000"),
+                  [](Windows& w) { EXPECT_EQ(Bounds(w), std::pair(999, 1000)); }},
+        LaterCase{"BoundsClamped", BoundsFile("-4", "0"), [](Windows& w) { EXPECT_EQ(Bounds(w), std::pair(1, 2)); }},
+        LaterCase{"BothCaseFlagsGiveLowerCase",
+                  "[Opcje generowania]\r\nWszystkieLiteryWielkie=1\r\nWszystkieLiteryMale=1\r\n",
+                  [](Windows& w) {
+                    EXPECT_FALSE(w.opcje.CheckBox_Efekt_WszystkeLiteryWielkie().Checked());
+                    EXPECT_TRUE(w.opcje.CheckBox_Efekt_WszystkeLiteryMale().Checked());
+                  }},
+        LaterCase{"UpperCaseAlone", "[Opcje generowania]\r\nWszystkieLiteryWielkie=5\r\nWszystkieLiteryMale=0\r\n",
+                  [](Windows& w) {
+                    EXPECT_TRUE(w.opcje.CheckBox_Efekt_WszystkeLiteryWielkie().Checked());
+                    EXPECT_FALSE(w.opcje.CheckBox_Efekt_WszystkeLiteryMale().Checked());
+                  }},
+        LaterCase{"WaveTypeComparedExactly", "[Opcje generowania]\r\nTypFali=losowo\r\n",
+                  [](Windows& w) { EXPECT_TRUE(w.opcje.RadioButton_Efekt_DmDm().Checked()); }},
+        LaterCase{"WaveType", "[Opcje generowania]\r\nTypFali=Losowo\r\n",
+                  [](Windows& w) { EXPECT_TRUE(w.opcje.RadioButton_Efekt_Losowo().Checked()); }},
+        LaterCase{"UnknownHowSelectsNeither", "[Opcje generowania (wykrzykniki)]\r\njak=duzo\r\n",
+                  [](Windows& w) {
+                    EXPECT_FALSE(w.opcje.RadioButton_Tyle().Checked());
+                    EXPECT_FALSE(w.opcje.RadioButton_Losowo().Checked());
+                  }},
+        LaterCase{"TrackBarsClamped",
+                  "[Opcje generowania (wykrzykniki)]\r\nJakCzestoStawiac=9\r\n"
+                  "[Opcje generowania (emotki)]\r\nJakCzestoStawiac=$3\r\n",
+                  [](Windows& w) {
+                    EXPECT_EQ(w.opcje.TrackBar_JakCzesto_Wykrzykniki().Position(), 5);
+                    EXPECT_EQ(w.opcje.TrackBar_JakCzesto_Emotki().Position(), 3);
+                  }},
+        LaterCase{"FontAndBackground",
+                  "[Ustawienia (czcionka)]\r\nnazwa=Courier New\r\nwielkosc=12\r\nkolor=CLBLUE\r\nstyl=0x1F3\r\n"
+                  "[Ustawienia (tlo)]\r\nkolor=$0080FF00\r\n",
+                  [](Windows& w) {
+                    EXPECT_EQ(w.ustawienia.Label_Czcionka().GetFont(), (Font{"Courier New", 12, 0xFF0000, 0xF3}));
+                    EXPECT_EQ(w.ustawienia.Shape_Tlo().GetColour(), 0x0080FF00u);
+                  }},
+        LaterCase{"MenusAndAddressee",
+                  "[Edycja]\r\nAutoKopiowanie=1\r\n[Widok]\r\nPasekNarzedzi=0\r\nPasekStanu=x\r\nZawszeNaWierzchu=-1\r\n"
+                  "[Adresat]\r\nplec=grupa\r\nCzyZImieniem=1\r\n",
+                  [](Windows& w) {
+                    EXPECT_TRUE(w.form1.AutoKopiowanie().Checked());
+                    EXPECT_FALSE(w.form1.PasekNarzedzi1().Checked());
+                    EXPECT_TRUE(w.form1.Pasekstanu1().Checked());
+                    EXPECT_TRUE(w.form1.Zawszenawierzchu1().Checked());
+                    EXPECT_TRUE(w.form1.Grupa().Checked());
+                    EXPECT_TRUE(w.form1.Imie().Checked());
+                  }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class Selections : public SettingsFolder {};
+
+// A radio group keeps its selection when the stored text names none of its
+// values; "CzyZImieniem" likewise when it is not a number.
+TEST_F(Selections, UnknownValuesKeepWhatWasSelected) {
+  WriteBytes(Ini(), "[Adresat]\r\nplec=Kobieta\r\nCzyZImieniem=tak\r\n[Opcje generowania]\r\nTypFali=\r\n"
+                    "[Opcje generowania (wykrzykniki)]\r\njak=TYLE\r\n");
+  for (bool imie : {false, true}) {
+    Windows w;
+    w.form1.Grupa().SetChecked(true);
+    w.form1.Imie().SetChecked(imie);
+    w.form1.Bezimienia1().SetChecked(!imie);
+    w.opcje.RadioButton_Efekt_mDmD().SetChecked(true);
+    w.opcje.RadioButton_Losowo().SetChecked(true);
+    Plik(w).WczytajUstawienia("Pozniej");
+    EXPECT_TRUE(w.form1.Grupa().Checked());
+    EXPECT_EQ(w.form1.Imie().Checked(), imie);
+    EXPECT_EQ(w.form1.Bezimienia1().Checked(), !imie);
+    EXPECT_TRUE(w.opcje.RadioButton_Efekt_mDmD().Checked());
+    EXPECT_TRUE(w.opcje.RadioButton_Losowo().Checked());
+  }
+}
+
+TEST_F(Selections, StoredNameChoiceIsApplied) {
+  for (const char* stored : {"0", "1"}) {
+    WriteBytes(Ini(), std::string("[Adresat]\r\nCzyZImieniem=") + stored + "\r\n");
+    Windows w;
+    w.form1.Imie().SetChecked(*stored == '0');
+    Plik(w).WczytajUstawienia("Pozniej");
+    EXPECT_EQ(w.form1.Imie().Checked(), *stored == '1') << stored;
+    EXPECT_EQ(w.form1.Bezimienia1().Checked(), *stored == '0') << stored;
+  }
+}
+
+// ---- The sound file ----------------------------------------------------------
+
+class SoundFile : public SettingsFolder {
+ protected:
+  std::string LoadWith(const std::string& stored, bool defaultExists) {
+    if (defaultExists) WriteBytes(Folder() / "sound.wav", "RIFF");
+    WriteBytes(Folder() / "inny.wav", "RIFF");
+    WriteBytes(Ini(), "[Ustawienia programu]\r\nLokalizacjaDzwieku=" + stored + "\r\n");
+    Windows w;
+    PlikUstawien plik = Plik(w);
+    plik.WczytajUstawienia("Pozniej");
+    std::filesystem::remove(Folder() / "sound.wav");
+    return w.ustawienia.Edit_LokalizacjaDzwieku().Text();
+  }
+  std::string Path(const char* name) { return (Folder() / name).string(); }
+};
+
+TEST_F(SoundFile, FallsBackToTheProgramsSoundThenToNothing) {
+  EXPECT_EQ(LoadWith(Path("inny.wav"), true), Path("inny.wav"));
+  EXPECT_EQ(LoadWith(Path("inny.wav"), false), Path("inny.wav"));
+  EXPECT_EQ(LoadWith(Path("brak.wav"), true), Path("sound.wav"));
+  EXPECT_EQ(LoadWith("", true), Path("sound.wav"));
+  EXPECT_EQ(LoadWith(Path("brak.wav"), false), "");
+  EXPECT_EQ(LoadWith(Folder().string(), false), "");  // a folder is no sound file
+}
+
+// ---- Failures ------------------------------------------------------------------
+
+struct BadColourCase {
+  const char* name;
+  std::string font;
+  std::string background;
+  std::string message;
+};
+
+void PrintTo(const BadColourCase& c, std::ostream* os) { *os << c.name; }
+
+class BadColour : public SettingsFolder, public ::testing::WithParamInterface<BadColourCase> {};
+
+TEST_P(BadColour, StopsTheLoadAtThatKey) {
+  const BadColourCase& c = GetParam();
+  WriteBytes(Ini(), "[Ustawienia programu]\r\nPoNacisnieciuESC=1\r\n"
+                    "[Opcje generowania (emotki)]\r\nJakCzestoStawiac=4\r\n"
+                    "[Ustawienia (czcionka)]\r\nnazwa=Arial\r\nwielkosc=12\r\nkolor=" + c.font + "\r\nstyl=1\r\n"
+                    "[Ustawienia (tlo)]\r\nkolor=" + c.background + "\r\n"
+                    "[Widok]\r\nPasekStanu=0\r\n[Adresat]\r\nimie=Ola\r\n");
+  WriteBytes(Emotki(), ";)\r\n");
+  Windows w;
+  try {
+    Plik(w).WczytajUstawienia("Pozniej");
+    FAIL() << "no error";
+  } catch (const BladUstawien& error) {
+    EXPECT_EQ(std::string(error.what()), c.message);
+  }
+  // Loaded before the bad key:
+  EXPECT_EQ(w.ustawienia.ComboBox_PoESC().ItemIndex(), 1);
+  EXPECT_EQ(w.opcje.TrackBar_JakCzesto_Emotki().Position(), 4);
+  EXPECT_EQ(w.opcje.ListBox_Emotki().Items(), std::vector<std::string>{";)"});
+  EXPECT_EQ(w.ustawienia.Label_Czcionka().GetFont().name, "Arial");
+  EXPECT_EQ(w.ustawienia.Label_Czcionka().GetFont().size, 12);
+  // Untouched after it:
+  EXPECT_EQ(w.ustawienia.Shape_Tlo().GetColour(), clWindow);
+  EXPECT_TRUE(w.form1.Pasekstanu1().Checked());
+  EXPECT_EQ(w.form1.ImieCaption().Text(), kImieDomyslne);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadColour,
+    ::testing::Values(BadColourCase{"FontColour", "zielony", "clRed", "'zielony' is not a valid integer value"},
+                      BadColourCase{"EmptyFontColour", "", "clRed", "'' is not a valid integer value"},
+                      BadColourCase{"Background", "clBlack", "t\xB3o", "'t\xB3o' is not a valid integer value"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class EmoticonFile : public SettingsFolder {};
+
+TEST_F(EmoticonFile, LoneLineFeedAndNoFinalBreak) {
+  WriteBytes(Emotki(), ":P\n;-)");
+  Windows w;
+  PlikUstawien plik = Plik(w);
+  plik.WczytajUstawienia("Pozniej");
+  EXPECT_EQ(w.opcje.ListBox_Emotki().Items(), (std::vector<std::string>{":P", ";-)"}));
+  plik.ZapiszUstawienia();
+  EXPECT_EQ(testing::ReadBytes(Emotki()), ":P\r\n;-)\r\n");
+}
+
+TEST_F(EmoticonFile, ZeroBytesIsAnEmptyList) {
+  WriteBytes(Emotki(), "");
+  Windows w;
+  Plik(w).WczytajUstawienia("Pozniej");
+  EXPECT_TRUE(w.opcje.ListBox_Emotki().Items().empty());
+}
+
+TEST_F(EmoticonFile, ThatCannotBeReadStopsTheLoadWithAnEmptyList) {
+  std::filesystem::create_directory(Emotki());
+  WriteBytes(Ini(), "[Widok]\r\nPasekStanu=0\r\n");
+  Windows w;
+  try {
+    Plik(w).WczytajUstawienia("Pozniej");
+    FAIL() << "no error";
+  } catch (const BladUstawien& error) {
+    EXPECT_EQ(std::string(error.what()), "Cannot open file \"" + Emotki().string() + "\". Is a directory");
+  }
+  EXPECT_TRUE(w.opcje.ListBox_Emotki().Items().empty());
+  EXPECT_TRUE(w.form1.Pasekstanu1().Checked());
+}
+
+// ---- Applying ----------------------------------------------------------------
+
+struct RecordingView : SettingsView {
+  std::vector<std::string> calls;
+  void ShowToolBar(bool shown) override { calls.push_back("toolbar " + std::to_string(shown)); }
+  void ShowStatusBar(bool shown) override { calls.push_back("statusbar " + std::to_string(shown)); }
+  void SetStayOnTop(bool onTop) override { calls.push_back("ontop " + std::to_string(onTop)); }
+  void SetMemoFont(const Font& font) override { calls.push_back("font " + font.name); }
+  void SetMemoColour(Colour colour) override { calls.push_back(ColourName(colour)); }
+  void RunEnablingRules() override { calls.push_back("rules"); }
+  static std::string ColourName(Colour colour) { return "colour " + std::to_string(colour); }
+};
+
+TEST_F(FirstRun, ApplyingFollowsTheHolders) {
+  Windows w;
+  w.form1.PasekNarzedzi1().SetChecked(false);
+  w.form1.Zawszenawierzchu1().SetChecked(true);
+  w.ustawienia.Label_Czcionka().SetFont({"Arial", 10, clBlack, 0});
+  w.ustawienia.Shape_Tlo().SetColour(0xFF);
+  RecordingView view;
+  Plik(w).ZastosujUstawienia(view);
+  EXPECT_EQ(view.calls, (std::vector<std::string>{"toolbar 0", "statusbar 1", "ontop 1", "font Arial", "colour 255",
+                                                  "rules"}));
+  EXPECT_FALSE(std::filesystem::exists(Ini()));
+}
+
+}  // namespace
+}  // namespace klatwomat

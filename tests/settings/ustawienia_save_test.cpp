@@ -1,0 +1,347 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <sstream>
+
+#include "settings/ini_file.h"
+#include "settings/ustawienia.h"
+#include "tests/settings/ustawienia_fixture.h"
+
+namespace klatwomat {
+namespace {
+
+using testing::ReadBytes;
+using testing::SettingsFolder;
+using testing::Windows;
+using testing::WriteBytes;
+using State = WindowGeometry::State;
+
+const std::string kFirstSave =
+    "[Ustawienia programu]\r\n"
+    "szerokosc=520\r\n"
+    "wysokosc=330\r\n"
+    "x=252\r\n"
+    "y=219\r\n"
+    "okno=normalne\r\n"
+    "PoNacisnieciuESC=0\r\n"
+    "GrajDzwiek=0\r\n"
+    "LokalizacjaDzwieku=\r\n"
+    "\r\n"
+    "[Adresat]\r\n"
+    "plec=mezczyzna\r\n"
+    "CzyZImieniem=0\r\n"
+    "imie=Tu wpisz imi\xEA ...\r\n"
+    "\r\n"
+    "[Opcje generowania]\r\n"
+    "RozpoczynajZdaniaWielkimiLiterami=0\r\n"
+    "CzyscPrzedWygenerowaniemZdania=0\r\n"
+    "GenerujZdaniaOdNowejLinijki=0\r\n"
+    "WszystkieLiteryWielkie=0\r\n"
+    "WszystkieLiteryMale=0\r\n"
+    "Fala=0\r\n"
+    "TypFali=DmDm\r\n"
+    "JezykBlogowy=0\r\n"
+    "UsunPolskieLitery=0\r\n"
+    "\r\n"
+    "[Opcje generowania (wykrzykniki)]\r\n"
+    "JakCzestoStawiac=1\r\n"
+    "jak=tyle\r\n"
+    "tyle=1\r\n"
+    "LosowoOd=1\r\n"
+    "LosowoDo=3\r\n"
+    "\r\n"
+    "[Opcje generowania (emotki)]\r\n"
+    "JakCzestoStawiac=0\r\n"
+    "\r\n"
+    "[Ustawienia (czcionka)]\r\n"
+    "nazwa=MS Sans Serif\r\n"
+    "wielkosc=8\r\n"
+    "kolor=clBlack\r\n"
+    "styl=0\r\n"
+    "\r\n"
+    "[Ustawienia (tlo)]\r\n"
+    "kolor=clWindow\r\n"
+    "\r\n"
+    "[Edycja]\r\n"
+    "AutoKopiowanie=0\r\n"
+    "\r\n"
+    "[Widok]\r\n"
+    "PasekNarzedzi=1\r\n"
+    "PasekStanu=1\r\n"
+    "ZawszeNaWierzchu=0\r\n";
+
+class Save : public SettingsFolder {
+ protected:
+  // A first run: both phases loaded from nothing.
+  PlikUstawien Started(Windows& w) {
+    PlikUstawien plik = Plik(w);
+    plik.WczytajUstawienia("OnCreate");
+    plik.WczytajUstawienia("Pozniej");
+    return plik;
+  }
+};
+
+TEST_F(Save, FirstSaveLaysOutTheWholeFile) {
+  Windows w;
+  Started(w).ZapiszUstawienia();
+  EXPECT_EQ(ReadBytes(Ini()), kFirstSave);
+  EXPECT_EQ(ReadBytes(Emotki()), ":]\r\n:>\r\n");
+}
+
+TEST_F(Save, FirstSaveWhileMaximisedHasNoGeometry) {
+  Windows w;
+  PlikUstawien plik = Started(w);
+  w.okno.state = State::Maximized;
+  plik.ZapiszUstawienia();
+  std::string expected = kFirstSave;
+  expected.replace(expected.find("szerokosc"), expected.find("okno=") - expected.find("szerokosc"), "");
+  expected.replace(expected.find("normalne"), 8, "zmaksymalizowane");
+  EXPECT_EQ(ReadBytes(Ini()), expected);
+}
+
+TEST_F(Save, MaximisedKeepsTheStoredGeometry) {
+  WriteBytes(Ini(), "[Ustawienia programu]\r\nszerokosc=600\r\nwysokosc=400\r\nx=10\r\ny=20\r\nokno=normalne\r\n");
+  Windows w;
+  PlikUstawien plik = Started(w);
+  w.okno.state = State::Maximized;
+  w.okno.width = 1024;
+  plik.ZapiszUstawienia();
+  IniFile ini(ReadBytes(Ini()));
+  EXPECT_EQ(ini.Read("Ustawienia programu", "okno"), "zmaksymalizowane");
+  EXPECT_EQ(ini.Read("Ustawienia programu", "szerokosc"), "600");
+  EXPECT_EQ(ini.Read("Ustawienia programu", "y"), "20");
+
+  Windows next;
+  next.okno.width = 9;
+  Plik(next).WczytajUstawienia("OnCreate");
+  EXPECT_EQ(next.okno.state, State::Maximized);
+  EXPECT_EQ(next.okno.width, 9);
+}
+
+TEST_F(Save, MinimisedWritesNeitherStateNorGeometry) {
+  WriteBytes(Ini(), "[Ustawienia programu]\r\nx=10\r\nokno=zmaksymalizowane\r\n");
+  Windows w;
+  PlikUstawien plik = Started(w);
+  w.okno.state = State::Minimized;
+  plik.ZapiszUstawienia();
+  EXPECT_TRUE(ReadBytes(Ini()).starts_with("[Ustawienia programu]\r\nx=10\r\nokno=zmaksymalizowane\r\nPoNacisnieciuESC=0\r\n"));
+}
+
+// Every holder away from its default, saved and loaded by a second run.
+TEST_F(Save, WhatIsSavedComesBack) {
+  Windows a;
+  PlikUstawien plik = Started(a);
+  a.okno.left = -30, a.okno.top = 40, a.okno.width = 700, a.okno.height = 500;
+  a.form1.Kobieta().SetChecked(true);
+  a.form1.Imie().SetChecked(true);
+  a.form1.ImieCaption().SetText("\"Ma\xB3gorzata\"");
+  a.form1.AutoKopiowanie().SetChecked(true);
+  a.form1.PasekNarzedzi1().SetChecked(false);
+  a.form1.Zawszenawierzchu1().SetChecked(true);
+  a.ustawienia.ComboBox_PoESC().SetItemIndex(2);
+  a.ustawienia.CheckBox_GrajDzwiek().SetChecked(true);
+  a.ustawienia.Label_Czcionka().SetFont({"Courier New", 14, 0x0080FF00, kBold | kUnderline});
+  a.ustawienia.Shape_Tlo().SetColour(0xFF0000);
+  a.opcje.CheckBox_GenZdOnNowejLin().SetChecked(true);
+  a.opcje.CheckBox_Efekt_WszystkeLiteryWielkie().SetChecked(true);
+  a.opcje.RadioButton_Efekt_mDmD().SetChecked(true);
+  a.opcje.CheckBox_Efekt_UsunPLlitery().SetChecked(true);
+  a.opcje.TrackBar_JakCzesto_Wykrzykniki().SetPosition(4);
+  a.opcje.RadioButton_Losowo().SetChecked(true);
+  a.opcje.SpinEdit_Tyle().SetValue(7);
+  a.opcje.SpinEdit_Od().SetValue(4);
+  a.opcje.SpinEdit_Do().SetValue(9);
+  a.opcje.TrackBar_JakCzesto_Emotki().SetPosition(5);
+  a.opcje.ListBox_Emotki().SetItems({"", " :D ", "\xB9"});
+  plik.ZapiszUstawienia();
+  IniFile ini(ReadBytes(Ini()));
+  EXPECT_EQ(ini.Read("Ustawienia (czcionka)", "kolor"), "$0080FF00");
+  EXPECT_EQ(ini.Read("Ustawienia (tlo)", "kolor"), "clBlue");
+
+  Windows b;
+  Started(b);
+  EXPECT_EQ(std::tie(b.okno.left, b.okno.top, b.okno.width, b.okno.height), std::make_tuple(-30, 40, 700, 500));
+  EXPECT_TRUE(b.form1.Kobieta().Checked());
+  EXPECT_TRUE(b.form1.Imie().Checked());
+  EXPECT_EQ(b.form1.ImieCaption().Text(), "Ma\xB3gorzata");  // the quotes are lost, as the file's reader does
+  EXPECT_TRUE(b.form1.AutoKopiowanie().Checked());
+  EXPECT_FALSE(b.form1.PasekNarzedzi1().Checked());
+  EXPECT_TRUE(b.form1.Pasekstanu1().Checked());
+  EXPECT_TRUE(b.form1.Zawszenawierzchu1().Checked());
+  EXPECT_EQ(b.ustawienia.ComboBox_PoESC().ItemIndex(), 2);
+  EXPECT_TRUE(b.ustawienia.CheckBox_GrajDzwiek().Checked());
+  EXPECT_EQ(b.ustawienia.Label_Czcionka().GetFont(), a.ustawienia.Label_Czcionka().GetFont());
+  EXPECT_EQ(b.ustawienia.Shape_Tlo().GetColour(), 0xFF0000u);
+  EXPECT_TRUE(b.opcje.CheckBox_GenZdOnNowejLin().Checked());
+  EXPECT_TRUE(b.opcje.CheckBox_Efekt_WszystkeLiteryWielkie().Checked());
+  EXPECT_TRUE(b.opcje.RadioButton_Efekt_mDmD().Checked());
+  EXPECT_TRUE(b.opcje.CheckBox_Efekt_UsunPLlitery().Checked());
+  EXPECT_EQ(b.opcje.TrackBar_JakCzesto_Wykrzykniki().Position(), 4);
+  EXPECT_TRUE(b.opcje.RadioButton_Losowo().Checked());
+  EXPECT_EQ(b.opcje.SpinEdit_Tyle().Value(), 7);
+  EXPECT_EQ(b.opcje.SpinEdit_Od().Value(), 4);
+  EXPECT_EQ(b.opcje.SpinEdit_Do().Value(), 9);
+  EXPECT_EQ(b.opcje.TrackBar_JakCzesto_Emotki().Position(), 5);
+  EXPECT_EQ(b.opcje.ListBox_Emotki().Items(), a.opcje.ListBox_Emotki().Items());
+}
+
+TEST_F(Save, EmptyFirstNameComesBackEmpty) {
+  Windows a;
+  PlikUstawien plik = Started(a);
+  a.form1.ImieCaption().SetText("");
+  plik.ZapiszUstawienia();
+  Windows b;
+  Started(b);
+  EXPECT_EQ(b.form1.ImieCaption().Text(), "");
+}
+
+TEST_F(Save, FirstNameCannotAddLines) {
+  Windows a;
+  PlikUstawien plik = Started(a);
+  a.form1.ImieCaption().SetText("Jan\r\n[Widok]\r\nPasekStanu=0\nx");
+  plik.ZapiszUstawienia();
+  Windows b;
+  Started(b);
+  EXPECT_EQ(b.form1.ImieCaption().Text(), "Jan  [Widok]  PasekStanu=0 x");
+  EXPECT_TRUE(b.form1.Pasekstanu1().Checked());
+}
+
+TEST_F(Save, NothingSelectedWritesNoChoice) {
+  Windows w;
+  PlikUstawien plik = Plik(w);
+  w.opcje.RadioButton_Efekt_DmDm().SetChecked(false);
+  w.form1.Mezczyzna().SetChecked(false);
+  w.ustawienia.ComboBox_PoESC().SetItemIndex(-1);
+  plik.ZapiszUstawienia();
+  IniFile ini(ReadBytes(Ini()));
+  EXPECT_EQ(ini.Read("Opcje generowania", "TypFali"), std::nullopt);
+  EXPECT_EQ(ini.Read("Adresat", "plec"), std::nullopt);
+  EXPECT_EQ(ini.Read("Opcje generowania (wykrzykniki)", "jak"), "");
+  EXPECT_EQ(ini.Read("Ustawienia programu", "PoNacisnieciuESC"), "-1");
+}
+
+// Lines the program does not write, and their order, survive every save.
+TEST_F(Save, KeepsEveryOtherLineByteForByte) {
+  const std::string other =
+      "; ustawienia Klatwomatu\r\n"
+      "smieci bez znaku rownosci\r\n"
+      "[Obca sekcja]\r\n"
+      "obcy=klucz\n"
+      "\r\n"
+      "[ustawienia PROGRAMU]\r\n"
+      "# komentarz\r\n"
+      "Nieznany = 5 \r\n"
+      "   \r\n"
+      "[Widok]\r\n"
+      "\xA3\xF3\xBF" "ko=1\r\n"
+      "[Obca sekcja 2]\r\n"
+      "z";
+  // The lines left when every key the program writes, every section line it
+  // adds and every blank line is taken out.
+  auto othersOf = [](const std::string& bytes) {
+    static const std::vector<std::string> ours{
+        "szerokosc", "wysokosc", "x", "y", "okno", "PoNacisnieciuESC", "GrajDzwiek", "LokalizacjaDzwieku", "plec",
+        "CzyZImieniem", "imie", "RozpoczynajZdaniaWielkimiLiterami", "CzyscPrzedWygenerowaniemZdania",
+        "GenerujZdaniaOdNowejLinijki", "WszystkieLiteryWielkie", "WszystkieLiteryMale", "Fala", "TypFali",
+        "JezykBlogowy", "UsunPolskieLitery", "JakCzestoStawiac", "jak", "tyle", "LosowoOd", "LosowoDo", "nazwa",
+        "wielkosc", "kolor", "styl", "AutoKopiowanie", "PasekNarzedzi", "PasekStanu", "ZawszeNaWierzchu"};
+    static const std::vector<std::string> added{
+        "[Adresat]\r", "[Opcje generowania]\r", "[Opcje generowania (wykrzykniki)]\r",
+        "[Opcje generowania (emotki)]\r", "[Ustawienia (czcionka)]\r", "[Ustawienia (tlo)]\r", "[Edycja]\r"};
+    std::vector<std::string> lines;
+    std::istringstream in(bytes);
+    for (std::string line; std::getline(in, line);) {
+      std::size_t equals = line.find('=');
+      bool ourKey = equals != std::string::npos && std::find(ours.begin(), ours.end(), line.substr(0, equals)) != ours.end();
+      bool ourSection = std::find(added.begin(), added.end(), line) != added.end();
+      if (!ourKey && !ourSection && line != "\r") lines.push_back(line);
+    }
+    return lines;
+  };
+  std::vector<std::string> expected = othersOf(other);
+  expected.back() += "\r";  // the last line gets a line break before what follows it
+  WriteBytes(Ini(), other);
+  Windows w;
+  PlikUstawien plik = Started(w);
+  for (int i = 0; i < 4; ++i) {
+    w.okno.state = i == 2 ? State::Maximized : State::Normal;
+    w.okno.width = 500 + i;
+    w.form1.Pasekstanu1().SetChecked(i % 2);
+    w.form1.ImieCaption().SetText(std::string(i, '='));
+    w.opcje.ListBox_Emotki().SetItems(std::vector<std::string>(i, ":)"));
+    plik.ZapiszUstawienia();
+    EXPECT_EQ(othersOf(ReadBytes(Ini())), expected) << "save " << i;
+  }
+  IniFile ini(ReadBytes(Ini()));
+  EXPECT_EQ(ini.Read("Ustawienia programu", "Nieznany"), "5");
+  EXPECT_EQ(ini.Read("Widok", "PasekStanu"), "1");
+  EXPECT_EQ(ini.Read("Adresat", "imie"), "===");
+}
+
+// ---- Writing safely ------------------------------------------------------------
+
+TEST_F(Save, KeepsPermissionsAndLinksAndLeavesNoTemporaryFiles) {
+  WriteBytes(Folder() / "gdzie indziej.ini", "[Widok]\r\nPasekStanu=0\r\n");
+  std::filesystem::create_symlink(Folder() / "gdzie indziej.ini", Ini());
+  WriteBytes(Emotki(), ":)\r\n");
+  ::chmod(Emotki().c_str(), 0640);
+  ::chmod((Folder() / "gdzie indziej.ini").c_str(), 0604);
+  Windows w;
+  PlikUstawien plik = Started(w);
+  w.form1.Pasekstanu1().SetChecked(true);
+  w.opcje.ListBox_Emotki().SetItems({":(", ":)"});
+  plik.ZapiszUstawienia();
+
+  EXPECT_EQ(testing::ReadBytes(Emotki()), ":(\r\n:)\r\n");
+  EXPECT_TRUE(std::filesystem::is_symlink(Ini()));
+  EXPECT_EQ(IniFile(ReadBytes(Folder() / "gdzie indziej.ini")).Read("Widok", "PasekStanu"), "1");
+  struct stat info {};
+  ::stat(Emotki().c_str(), &info);
+  EXPECT_EQ(info.st_mode & 07777, 0640u);
+  ::stat((Folder() / "gdzie indziej.ini").c_str(), &info);
+  EXPECT_EQ(info.st_mode & 07777, 0604u);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Folder()), {}), 3);
+}
+
+// The emoticon file cannot be replaced: the save ends there, keeping the
+// values of the steps before it and writing none after.
+TEST_F(Save, StopsAtTheEmoticonFile) {
+  Windows w;
+  PlikUstawien plik = Started(w);
+  std::filesystem::create_directory(Emotki());
+  plik.ZapiszUstawienia();
+  IniFile ini(ReadBytes(Ini()));
+  EXPECT_EQ(ini.Read("Opcje generowania (emotki)", "JakCzestoStawiac"), "0");
+  EXPECT_EQ(ini.Read("Ustawienia (czcionka)", "nazwa"), std::nullopt);
+  EXPECT_EQ(ini.Read("Widok", "PasekStanu"), std::nullopt);
+  EXPECT_TRUE(std::filesystem::is_directory(Emotki()));
+}
+
+// A settings file that cannot be read is not replaced by one that lacks
+// what it held; the save ends before writing anything.
+TEST_F(Save, StopsAtASettingsFileItCannotRead) {
+  std::filesystem::create_directory(Ini());
+  Windows w;
+  PlikUstawien plik = Started(w);
+  plik.ZapiszUstawienia();
+  EXPECT_TRUE(std::filesystem::is_directory(Ini()));
+  EXPECT_FALSE(std::filesystem::exists(Emotki()));
+}
+
+TEST_F(Save, UnchangedSettingsLeaveTheFilesAlone) {
+  Windows w;
+  PlikUstawien plik = Started(w);
+  plik.ZapiszUstawienia();
+  auto inode = [](const std::filesystem::path& path) {
+    struct stat info {};
+    ::stat(path.c_str(), &info);
+    return info.st_ino;
+  };
+  auto ini = inode(Ini()), emotki = inode(Emotki());
+  plik.ZapiszUstawienia();
+  EXPECT_EQ(inode(Ini()), ini);
+  EXPECT_EQ(inode(Emotki()), emotki);
+}
+
+}  // namespace
+}  // namespace klatwomat
