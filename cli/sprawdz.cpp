@@ -1,13 +1,13 @@
 #include "cli/sprawdz.h"
 
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "common/codepage.h"
+#include "common/safe_file.h"
+#include "common/text.h"
 #include "generator/generator.h"
 #include "generator/lista_slow.h"
 
@@ -27,10 +27,7 @@ bool WygladaNaUtf8(const std::string& bajty) {
   return false;
 }
 
-bool MaBialeKonce(std::string_view wpis) {
-  auto biale = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
-  return !wpis.empty() && (biale(wpis.front()) || biale(wpis.back()));
-}
+bool MaBialeKonce(std::string_view wpis) { return Trim(wpis).size() != wpis.size(); }
 
 class Sprawdzanie {
  public:
@@ -38,12 +35,13 @@ class Sprawdzanie {
 
   void Plik(const fs::path& plik) {
     if (!sprawdzone_.insert(plik).second) return;
-    std::ifstream in(plik, std::ios::binary);
-    if (!in) {
+    std::error_code ec;
+    bool otwarty = false;
+    const std::string bajty = ReadWholeFile(plik, ec, otwarty).value_or(std::string());
+    if (!otwarty) {
       Blad(plik, 0, "nie można otworzyć pliku");
       return;
     }
-    const std::string bajty((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     ListaSlow lista;
     lista.UstawTekst(bajty);
     if (!lista.MaNiepustyWpis()) Blad(plik, 0, "lista nie ma ani jednego niepustego wpisu");

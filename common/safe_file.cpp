@@ -80,13 +80,21 @@ void SyncFolder(const std::filesystem::path& folder) {
 }  // namespace
 
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, std::error_code& error) {
+  bool opened = false;
+  return ReadWholeFile(path, error, opened);
+}
+
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, std::error_code& error, bool& opened) {
   error.clear();
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  opened = fd >= 0;
   if (fd < 0) {
     error = LastError();
     return std::nullopt;
   }
   std::string bytes;
+  struct stat info {};
+  if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) bytes.reserve(static_cast<std::size_t>(info.st_size));
   char buffer[65536];
   for (;;) {
     ssize_t got = ::read(fd, buffer, sizeof buffer);

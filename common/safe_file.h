@@ -14,6 +14,9 @@ namespace klatwomat {
 // The file's bytes, or nothing with the reason in error (no_such_file_or_directory
 // when it does not exist).
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, std::error_code& error);
+// The same; opened tells a file that could not be opened from one that failed
+// while being read.
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, std::error_code& error, bool& opened);
 
 // Replaces (or creates) the file with the bytes. The file keeps its
 // permissions; a symbolic link keeps pointing at the file it names. On failure

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "common/codepage.h"
+#include "common/text.h"
 #include "effects/efekty.h"
 #include "common/random.h"
 
@@ -52,13 +53,6 @@ int WartoscPola(const SpinEdit& pole) {
 
 bool JestKoncemZdania(char c) { return c == '.' || c == '!' || c == '?'; }
 
-std::string_view Przytnij(std::string_view piece) {
-  auto bialy = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
-  while (!piece.empty() && bialy(piece.front())) piece.remove_prefix(1);
-  while (!piece.empty() && bialy(piece.back())) piece.remove_suffix(1);
-  return piece;
-}
-
 }  // namespace
 
 std::string StatusLicznika(int licznik) {
@@ -82,7 +76,7 @@ Adresat Generator::CurrentAdresat() const {
 // ---- Pieces ---------------------------------------------------------------
 
 std::string Generator::PrzygotujSlowo(std::string_view piece) {
-  std::string wynik(Przytnij(piece));
+  std::string wynik(Trim(piece));
   {
     const std::string& tekst = memo_.Text();
     if (!NowaLinia && !tekst.empty() && tekst.back() != ' ' && !JestZnakiemBezSpacji(wynik)) {

@@ -1,8 +1,10 @@
 #include "generator/lista_slow.h"
 
-#include <fstream>
+#include <algorithm>
 
 #include "common/codepage.h"
+#include "common/safe_file.h"
+#include "common/text.h"
 #include "generator/generator.h"
 
 namespace klatwomat {
@@ -35,19 +37,10 @@ void ListaSlow::Wczytaj(const fs::path& plik) {
   if (!fs::exists(status)) Blad(plik, "brak pliku.");
   // A folder or a device of that name would read as nothing, or never end.
   if (!fs::is_regular_file(status)) Blad(plik, "to nie jest zwykły plik.");
-  std::ifstream in(plik, std::ios::binary);
-  if (!in) Blad(plik, "nie można otworzyć pliku (brak uprawnień?).");
-  const auto rozmiar = fs::file_size(plik, ec);
-  if (!ec) bajty_.reserve(rozmiar);
-  char blok[1 << 16];
-  while (in.read(blok, sizeof blok) || in.gcount() > 0) {
-    bajty_.append(blok, static_cast<std::size_t>(in.gcount()));
-    if (in.eof()) break;
-  }
-  if (in.bad()) {
-    Wyczysc();
-    Blad(plik, "błąd odczytu pliku.");
-  }
+  bool otwarty = false;
+  std::optional<std::string> bajty = ReadWholeFile(plik, ec, otwarty);
+  if (!bajty) Blad(plik, otwarty ? "błąd odczytu pliku." : "nie można otworzyć pliku (brak uprawnień?).");
+  bajty_ = std::move(*bajty);
   Rozdziel();
 }
 
@@ -57,23 +50,9 @@ void ListaSlow::UstawTekst(std::string bajty) {
   Rozdziel();
 }
 
-// CR LF, a lone LF and a lone CR each end a line; a break after the last line
-// adds no entry.
 void ListaSlow::Rozdziel() {
-  const std::string_view tekst = bajty_;
-  std::size_t poczatek = 0;
-  while (poczatek < tekst.size()) {
-    const std::size_t koniec = tekst.find_first_of("\r\n", poczatek);
-    if (koniec == std::string_view::npos) {
-      wpisy_.push_back(tekst.substr(poczatek));
-      maNiepusty_ = true;
-      break;
-    }
-    wpisy_.push_back(tekst.substr(poczatek, koniec - poczatek));
-    if (koniec > poczatek) maNiepusty_ = true;
-    poczatek = koniec + 1;
-    if (tekst[koniec] == '\r' && poczatek < tekst.size() && tekst[poczatek] == '\n') ++poczatek;
-  }
+  wpisy_ = SplitLines(bajty_);
+  maNiepusty_ = std::any_of(wpisy_.begin(), wpisy_.end(), [](std::string_view wpis) { return !wpis.empty(); });
 }
 
 }  // namespace klatwomat

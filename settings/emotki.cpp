@@ -2,19 +2,13 @@
 
 #include <algorithm>
 
+#include "common/text.h"
+
 namespace klatwomat {
 
 std::vector<std::string> ParseEmotki(std::string_view bytes) {
-  bytes = bytes.substr(0, bytes.find('\0'));
-  std::vector<std::string> items;
-  while (!bytes.empty()) {
-    std::size_t end = bytes.find_first_of("\r\n");
-    items.emplace_back(bytes.substr(0, end));
-    if (end == std::string_view::npos) break;
-    std::size_t breakLength = bytes.substr(end, 2) == "\r\n" ? 2 : 1;
-    bytes.remove_prefix(end + breakLength);
-  }
-  return items;
+  const std::vector<std::string_view> lines = SplitLines(bytes.substr(0, bytes.find('\0')));
+  return {lines.begin(), lines.end()};
 }
 
 std::string FormatEmotki(const std::vector<std::string>& items) {

@@ -2,24 +2,23 @@
 
 #include <algorithm>
 
+#include "common/text.h"
+
 namespace klatwomat {
 namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 
-std::string_view Trim(std::string_view text) {
-  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-  return text;
-}
+// Only blanks, tabs and CRs: the file keeps other control characters.
+std::string_view TrimBlanks(std::string_view text) { return TrimIf(text, IsBlank); }
 
 // The name of a section line "[name]", or nothing for any other line.
 std::optional<std::string_view> SectionName(std::string_view line) {
-  line = Trim(line);
+  line = TrimBlanks(line);
   if (line.empty() || line.front() != '[') return std::nullopt;
   std::size_t close = line.find(']');
   if (close == std::string_view::npos) return std::nullopt;
-  return Trim(line.substr(1, close - 1));
+  return TrimBlanks(line.substr(1, close - 1));
 }
 
 struct Entry {
@@ -29,7 +28,7 @@ struct Entry {
 std::optional<Entry> EntryOf(std::string_view line) {
   std::size_t equals = line.find('=');
   if (equals == std::string_view::npos) return std::nullopt;
-  return Entry{Trim(line.substr(0, equals)), Trim(line.substr(equals + 1))};
+  return Entry{TrimBlanks(line.substr(0, equals)), TrimBlanks(line.substr(equals + 1))};
 }
 
 std::string OneLine(std::string_view value) {
@@ -108,12 +107,12 @@ void IniFile::Write(std::string_view section, std::string_view key, std::string_
     // before the next section stay where they are.
     std::size_t last = found->section;
     for (std::size_t i = found->section + 1; i < lines_.size() && !SectionName(lines_[i].text); ++i)
-      if (!Trim(lines_[i].text).empty()) last = i;
+      if (!TrimBlanks(lines_[i].text).empty()) last = i;
     Insert(last + 1, std::move(entry));
     return;
   }
-  bool blankBefore = std::any_of(lines_.begin(), lines_.end(), [](const Line& line) { return !Trim(line.text).empty(); });
-  if (blankBefore && !Trim(lines_.back().text).empty()) Insert(lines_.size(), "");
+  bool blankBefore = std::any_of(lines_.begin(), lines_.end(), [](const Line& line) { return !TrimBlanks(line.text).empty(); });
+  if (blankBefore && !TrimBlanks(lines_.back().text).empty()) Insert(lines_.size(), "");
   Insert(lines_.size(), "[" + std::string(section) + "]");
   Insert(lines_.size(), std::move(entry));
 }
