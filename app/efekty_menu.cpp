@@ -9,7 +9,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
-#include "common/codepage.h"
+#include "qt/codepage.h"
 #include "effects/efekty.h"
 
 namespace {
@@ -69,17 +69,8 @@ QIcon Cofnij() {
 
 // The text area shows "\n"; the program's text has CR LF, and the effects
 // count every character of it.
-std::string DoEfektu(QString selected) {
-  selected.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
-  selected.replace(QChar::LineSeparator, QStringLiteral("\r\n"));
-  return klatwomat::Utf8ToCp1250(selected.toStdString());
-}
-
-QString ZEfektu(const std::string& text) {
-  QString result = QString::fromStdString(klatwomat::Cp1250ToUtf8(text));
-  result.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  return result;
-}
+std::string DoEfektu(const QString& selected) { return klatwomat::FromQtLines(selected); }
+QString ZEfektu(const std::string& text) { return klatwomat::ToQtLines(text); }
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include <QTranslator>
 
 #include "app/mainwindow.h"
+#include "common/version.h"
 
 namespace {
 
@@ -23,8 +24,8 @@ class KlatwomatStyle : public QProxyStyle {
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
-  QApplication::setApplicationName(QLatin1String(kNazwaProgramu));
-  QApplication::setApplicationVersion(QLatin1String(kWersjaProgramu));
+  QApplication::setApplicationName(QString::fromLatin1(klatwomat::NazwaProgramu));
+  QApplication::setApplicationVersion(QString::fromLatin1(klatwomat::WersjaProgramu));
   QApplication::setStyle(new KlatwomatStyle);
   QIcon::setFallbackThemeName(QStringLiteral("Adwaita"));
 

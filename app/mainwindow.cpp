@@ -29,6 +29,7 @@
 #include "app/efekty_menu.h"
 #include "qt/input_box.h"
 #include "app/memo_bufor.h"
+#include "common/version.h"
 #include "info/creditsy_window.h"
 #include "info/historia_window.h"
 #include "info/info_window.h"
@@ -41,7 +42,6 @@ using klatwomat::ToQt;
 
 namespace {
 
-const QString kStronaWWW = QStringLiteral("klatwomat.pl");
 
 struct LiczbaZdan {
   const char* menuName;
@@ -90,7 +90,7 @@ TForm1::~TForm1() { qApp->removeEventFilter(this); }
 
 void TForm1::FormCreate() {
   setObjectName(QStringLiteral("Form1"));
-  setWindowTitle(QStringLiteral("%1 %2").arg(QLatin1String(kNazwaProgramu), QLatin1String(kWersjaProgramu)));
+  setWindowTitle(QStringLiteral("%1 %2").arg(ToQt(klatwomat::NazwaProgramu), ToQt(klatwomat::WersjaProgramu)));
   setContextMenuPolicy(Qt::NoContextMenu);  // no toolbar menu on the toolbar
 
   memo1_ = new QPlainTextEdit(this);
@@ -227,7 +227,7 @@ void TForm1::UtworzAkcje() {
   pasekNarzedzi1A_->setChecked(true);
   pasekstanu1A_->setChecked(true);
 
-  stronaWWW1_ = Akcja("StronaWWW1", kStronaWWW);
+  stronaWWW1_ = Akcja("StronaWWW1", QUrl(ToQt(klatwomat::StronaProgramu)).host());
   stronaWWW1_->setIcon(Ikona("applications-internet", QStyle::SP_DriveNetIcon));
   historiawersji1_ = Akcja("Historiawersji1", QStringLiteral("Historia wersji"));
   creditsy1_ = Akcja("Creditsy1", QStringLiteral("Creditsy"));
@@ -540,7 +540,7 @@ void TForm1::Apply() {
 
 void TForm1::ImieClick() {
   imieA_->setChecked(true);
-  const QString imie = InputBox(this, QLatin1String(kNazwaProgramu), QStringLiteral("Wpisz imię adresata:"),
+  const QString imie = InputBox(this, ToQt(klatwomat::NazwaProgramu), QStringLiteral("Wpisz imię adresata:"),
                                 ToQt(imieCaption_.Text()));
   imieCaption_.SetText(FromQt(imie));
   (imie.isEmpty() ? bezimienia1A_ : imieA_)->setChecked(true);
@@ -638,7 +638,7 @@ void TForm1::Button_ZyczeniaClick() {
 }
 
 void TForm1::PokazBlad(const std::exception& error) {
-  QMessageBox::critical(this, QLatin1String(kNazwaProgramu), ToQt(error.what()));
+  QMessageBox::critical(this, ToQt(klatwomat::NazwaProgramu), ToQt(error.what()));
 }
 
 // ---- Text commands ----------------------------------------------------------
@@ -683,7 +683,7 @@ bool TForm1::ZapiszDo(const QString& fileName) {
                   file.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size()) &&
                   file.commit();
   if (!ok) {
-    QMessageBox::critical(this, QLatin1String(kNazwaProgramu),
+    QMessageBox::critical(this, ToQt(klatwomat::NazwaProgramu),
                           QStringLiteral("Nie można zapisać pliku \"%1\".\n%2")
                               .arg(QDir::toNativeSeparators(fileName), file.errorString()));
   }
@@ -704,7 +704,7 @@ void TForm1::Zakocz1Click() {
   close();
 }
 
-void TForm1::StronaWWW1Click() { QDesktopServices::openUrl(QUrl(QStringLiteral("https://") + kStronaWWW)); }
+void TForm1::StronaWWW1Click() { QDesktopServices::openUrl(QUrl(ToQt(klatwomat::StronaProgramu))); }
 
 void TForm1::Opcjegenerowania1Click() { form_OpcjeGenerowania_->exec(); }
 void TForm1::Ustawieniaprogramu1Click() { form_Ustawienia_->exec(); }
@@ -716,7 +716,7 @@ void TForm1::Infooprogramie1Click() { form_Info_->exec(); }
 
 void TForm1::Czytaj1Click() {
   if (!DdeClientConv1.SetLink("Syntalk", "System")) {
-    QMessageBox(QMessageBox::NoIcon, QLatin1String(kNazwaProgramu),
+    QMessageBox(QMessageBox::NoIcon, ToQt(klatwomat::NazwaProgramu),
                 QStringLiteral("Musisz najpierw uruchomić Syntalka. Jeśli go nie posiadasz na dysku, "
                                "to poszukaj go sobie na www.google.pl"),
                 QMessageBox::Ok, this)
@@ -737,7 +737,5 @@ std::string TForm1::TekstDoCzytania() {
   WyslijDoMemo();
   const QTextCursor cursor = memo1_->textCursor();
   if (!cursor.hasSelection()) return memo_->Text();
-  QString zaznaczenie = cursor.selection().toPlainText();
-  zaznaczenie.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
-  return FromQt(zaznaczenie);
+  return klatwomat::FromQtLines(cursor.selection().toPlainText());
 }

@@ -28,9 +28,6 @@ class TForm_Info;
 class TForm_OpcjeGenerowania;
 class TForm_Ustawienia;
 
-inline constexpr char kNazwaProgramu[] = "Klatwomat";
-inline constexpr char kWersjaProgramu[] = "1.4";
-
 class TForm1 : public QMainWindow,
                public klatwomat::SettingsCommands,
                public klatwomat::SettingsView,

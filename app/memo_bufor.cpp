@@ -5,21 +5,12 @@
 #include <QTextBlock>
 #include <QTextCursor>
 
-#include "settings/qt/qt_holders.h"
+#include "qt/codepage.h"
 
 namespace {
 
-QString DoWidgetu(const std::string& cp1250) {
-  QString text = klatwomat::ToQt(cp1250);
-  text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-  return text;
-}
-
-std::string ZWidgetu(const QPlainTextEdit* edit) {
-  QString text = edit->toPlainText();
-  text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
-  return klatwomat::FromQt(text);
-}
+QString DoWidgetu(const std::string& cp1250) { return klatwomat::ToQtLines(cp1250); }
+std::string ZWidgetu(const QPlainTextEdit* edit) { return klatwomat::FromQtLines(edit->toPlainText()); }
 
 }  // namespace
 

@@ -12,6 +12,7 @@
 
 #include "cli/polecenia.h"
 #include "cli/sprawdz.h"
+#include "common/version.h"
 #include "common/codepage.h"
 #include "effects/efekty.h"
 #include "generator/generator.h"
@@ -20,8 +21,6 @@
 
 namespace klatwomat::cli {
 namespace {
-
-constexpr const char* kWersja = "klatwomat-cli 1.4";
 
 
 class BezPaskaStanu : public StatusText {
@@ -164,7 +163,7 @@ int Uruchom(const std::vector<std::string>& argumenty) {
     return 0;
   }
   if (zadanie.polecenie == Polecenie::Wersja) {
-    std::cout << kWersja << '\n';
+    std::cout << "klatwomat-cli " << WersjaProgramu << '\n';
     return 0;
   }
   if (zadanie.ziarno) SeedRandom(*zadanie.ziarno);

@@ -7,8 +7,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "info/program.h"
-#include "settings/qt/qt_holders.h"
+#include "common/version.h"
+#include "qt/codepage.h"
 
 const QStringList& ListaHaselkarzy() {
   static const QStringList names = {

@@ -1,18 +1,17 @@
 #include "info/info_dialog.h"
 
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
-#include <QScreen>
 #include <QToolButton>
+
+#include "qt/window_helpers.h"
 
 InfoDialog::InfoDialog(int width, int height, QWidget* parent) : QDialog(parent) {
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                  Qt::MSWindowsFixedSizeDialogHint);
-  setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+  setFont(klatwomat::DialogFont());
   setFixedSize(width, height);
-  if (QScreen* screen = QGuiApplication::primaryScreen())
-    move(screen->availableGeometry().center() - rect().center());
+  klatwomat::CentreOnScreen(this);
 
   SpeedButton1 = new QToolButton(this);
   SpeedButton1->setObjectName("SpeedButton1");
@@ -22,23 +21,16 @@ InfoDialog::InfoDialog(int width, int height, QWidget* parent) : QDialog(parent)
   connect(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
 }
 
-void InfoDialog::ObserveKeys() {
-  for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
-  installEventFilter(this);
-}
+void InfoDialog::ObserveKeys() { klatwomat::PreviewKeys(this); }
 
 void InfoDialog::FormKeyPress(QKeyEvent* event) {
   if (event->key() == Qt::Key_Escape) close();
 }
 
 bool InfoDialog::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
-      static_cast<QWidget*>(watched)->window() == this) {
-    auto* key = static_cast<QKeyEvent*>(event);
-    if (key->key() == Qt::Key_Escape) {
-      FormKeyPress(key);
-      return true;
-    }
+  if (QKeyEvent* key = klatwomat::KeyPressIn(this, watched, event); key && key->key() == Qt::Key_Escape) {
+    FormKeyPress(key);
+    return true;
   }
   return QDialog::eventFilter(watched, event);
 }

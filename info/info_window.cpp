@@ -9,9 +9,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "info/program.h"
+#include "common/version.h"
 #include "qt/url_label.h"
-#include "settings/qt/qt_holders.h"
+#include "qt/codepage.h"
 
 namespace {
 

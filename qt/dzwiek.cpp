@@ -4,6 +4,8 @@
 
 #include <QFileInfo>
 
+#include "common/version.h"
+
 namespace {
 
 constexpr uint32_t kDzwiekId = 1;
@@ -13,7 +15,7 @@ ca_context* Kontekst() {
   static ca_context* context = [] {
     ca_context* created = nullptr;
     if (ca_context_create(&created) != CA_SUCCESS) return static_cast<ca_context*>(nullptr);
-    ca_context_change_props(created, CA_PROP_APPLICATION_NAME, "Klatwomat", CA_PROP_APPLICATION_ID,
+    ca_context_change_props(created, CA_PROP_APPLICATION_NAME, klatwomat::NazwaProgramu, CA_PROP_APPLICATION_ID,
                             "pl.klatwomat", nullptr);
     return created;
   }();

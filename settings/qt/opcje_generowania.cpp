@@ -4,22 +4,22 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QIcon>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
+#include <QShowEvent>
 #include <QSlider>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "common/text.h"
+#include "common/version.h"
 #include "qt/input_box.h"
+#include "qt/window_helpers.h"
 
 using klatwomat::FromQt;
 using klatwomat::ToQt;
@@ -52,16 +52,6 @@ QString PoziomTekst(int position) {
   static const char* const kPoziomy[] = {"w ogóle", "bardzo rzadko", "rzadko",
                                          "często", "bardzo często", "w każdym zdaniu"};
   return QString::fromUtf8(kPoziomy[std::clamp(position, 0, 5)]);
-}
-
-// Blanks and control characters go from both ends, as a user expects of a
-// typed-in name.
-std::string Przytnij(const std::string& text) {
-  auto blank = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
-  size_t first = 0, last = text.size();
-  while (first < last && blank(text[first])) ++first;
-  while (last > first && blank(text[last - 1])) --last;
-  return text.substr(first, last - first);
 }
 
 // The small pictures of the emoticon buttons, drawn here so that they look
@@ -118,6 +108,18 @@ QLabel* NowyPoziom(const char* name) {
   return label;
 }
 
+// A group box with a frequency slider and the label that names its level.
+QGroupBox* NowaCzestosc(const QString& title, QSlider*& slider, const char* sliderName, QLabel*& label,
+                        const char* labelName) {
+  auto* czestosc = new QGroupBox(title);
+  slider = NowySuwak(sliderName);
+  label = NowyPoziom(labelName);
+  auto* layout = new QHBoxLayout(czestosc);
+  layout->addWidget(slider);
+  layout->addWidget(label);
+  return czestosc;
+}
+
 QPushButton* NowyPrzycisk(const QString& caption, const char* name) {
   auto* button = Nazwany(new QPushButton(caption), name);
   // Enter and ESC belong to the window, not to a button.
@@ -129,20 +131,17 @@ QPushButton* NowyPrzycisk(const QString& caption, const char* name) {
 }  // namespace
 
 TForm_OpcjeGenerowania::TForm_OpcjeGenerowania(klatwomat::SettingsCommands& settings, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      settings_(settings) {
+    : OptionsDialog(settings, parent,
+                    Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
   setObjectName("Form_OpcjeGenerowania");
   setWindowTitle(QStringLiteral("Opcje generowania zdań"));
-  QFont font(QStringLiteral("MS Sans Serif"), 8);
-  font.setStyleHint(QFont::SansSerif);
-  setFont(font);
   setFixedSize(355, 345);
 
   tabs_ = Nazwany(new QTabWidget(this), "PageControl1");
   tabs_->setGeometry(0, 0, 355, 305);
-  tabs_->addTab(BuildOgolne(), QStringLiteral("Ogólne"));
-  tabs_->addTab(BuildWykrzykniki(), QStringLiteral("Wykrzykniki"));
-  tabs_->addTab(BuildEmotki(), QStringLiteral("Emotki"));
+  tabs_->addTab(BudujOgolne(), QStringLiteral("Ogólne"));
+  tabs_->addTab(BudujWykrzykniki(), QStringLiteral("Wykrzykniki"));
+  tabs_->addTab(BudujEmotki(), QStringLiteral("Emotki"));
 
   button_OK_ = NowyPrzycisk(QStringLiteral("OK"), "Button_OK");
   button_Anuluj_ = NowyPrzycisk(QStringLiteral("Anuluj"), "Button_Anuluj");
@@ -166,7 +165,7 @@ TForm_OpcjeGenerowania::TForm_OpcjeGenerowania(klatwomat::SettingsCommands& sett
   TrackBar_JakCzesto_EmotkiChange();
 }
 
-QWidget* TForm_OpcjeGenerowania::BuildOgolne() {
+QWidget* TForm_OpcjeGenerowania::BudujOgolne() {
   auto* podstawowe = new QGroupBox(QStringLiteral(" Podstawowe "));
   checkBox_RozpZdWielkimiLit_ =
       Nazwany(new QCheckBox(QStringLiteral("Rozpoczynaj zdania wielkimi literami")), "CheckBox_RozpZdWielkimiLit");
@@ -214,13 +213,10 @@ QWidget* TForm_OpcjeGenerowania::BuildOgolne() {
   return page;
 }
 
-QWidget* TForm_OpcjeGenerowania::BuildWykrzykniki() {
-  auto* czestosc = new QGroupBox(QStringLiteral(" Częstotliwość stawiania wykrzykników "));
-  trackBar_JakCzesto_Wykrzykniki_ = NowySuwak("TrackBar_JakCzesto_Wykrzykniki");
-  label_Wykrzykniki_ = NowyPoziom("Label_Wykrzykniki");
-  auto* czestoscLayout = new QHBoxLayout(czestosc);
-  czestoscLayout->addWidget(trackBar_JakCzesto_Wykrzykniki_);
-  czestoscLayout->addWidget(label_Wykrzykniki_);
+QWidget* TForm_OpcjeGenerowania::BudujWykrzykniki() {
+  QGroupBox* czestosc = NowaCzestosc(QStringLiteral(" Częstotliwość stawiania wykrzykników "),
+                                     trackBar_JakCzesto_Wykrzykniki_, "TrackBar_JakCzesto_Wykrzykniki",
+                                     label_Wykrzykniki_, "Label_Wykrzykniki");
 
   auto* ile = new QGroupBox(QStringLiteral(" Ile wykrzykników stawiać "));
   radioButton_Tyle_ = Nazwany(new QRadioButton(QStringLiteral("Tyle:")), "RadioButton_Tyle");
@@ -252,13 +248,9 @@ QWidget* TForm_OpcjeGenerowania::BuildWykrzykniki() {
   return page;
 }
 
-QWidget* TForm_OpcjeGenerowania::BuildEmotki() {
-  auto* czestosc = new QGroupBox(QStringLiteral(" Częstotliwość stawiania emotek "));
-  trackBar_JakCzesto_Emotki_ = NowySuwak("TrackBar_JakCzesto_Emotki");
-  label_Emotki_ = NowyPoziom("Label_Emotki");
-  auto* czestoscLayout = new QHBoxLayout(czestosc);
-  czestoscLayout->addWidget(trackBar_JakCzesto_Emotki_);
-  czestoscLayout->addWidget(label_Emotki_);
+QWidget* TForm_OpcjeGenerowania::BudujEmotki() {
+  QGroupBox* czestosc = NowaCzestosc(QStringLiteral(" Częstotliwość stawiania emotek "), trackBar_JakCzesto_Emotki_,
+                                     "TrackBar_JakCzesto_Emotki", label_Emotki_, "Label_Emotki");
 
   auto* losuj = new QGroupBox(QStringLiteral(" Losuj z tych emotek "));
   listBox_Emotki_ = Nazwany(new QListWidget, "ListBox_Emotki");
@@ -328,37 +320,16 @@ void TForm_OpcjeGenerowania::ConnectHandlers() {
   connect(button_Anuluj_, &QPushButton::clicked, this, &TForm_OpcjeGenerowania::Button_AnulujClick);
 }
 
-// The window sees every key before the control that has the focus.
-void TForm_OpcjeGenerowania::PreviewKeys() {
-  for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
-}
-
-bool TForm_OpcjeGenerowania::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::KeyPress) {
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    if (FormKeyDown(key)) return true;
-    if (watched == listBox_Emotki_ && ListBox_EmotkiKeyDown(key)) return true;
-  }
-  return QDialog::eventFilter(watched, event);
-}
-
-void TForm_OpcjeGenerowania::keyPressEvent(QKeyEvent* event) {
-  if (!FormKeyDown(event->key())) QDialog::keyPressEvent(event);
+bool TForm_OpcjeGenerowania::ControlKeyDown(QObject* control, int key) {
+  return control == listBox_Emotki_ && ListBox_EmotkiKeyDown(key);
 }
 
 void TForm_OpcjeGenerowania::showEvent(QShowEvent* event) {
   if (!shownBefore_) {
     shownBefore_ = true;
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-      move(screen->availableGeometry().center() - rect().center());
+    klatwomat::CentreOnScreen(this);
   }
   QDialog::showEvent(event);
-}
-
-bool TForm_OpcjeGenerowania::FormKeyDown(int key) {
-  if (key != Qt::Key_Escape) return false;
-  Button_AnulujClick();
-  return true;
 }
 
 // ---- enabling rules ------------------------------------------------------
@@ -432,8 +403,10 @@ int TForm_OpcjeGenerowania::WybranaEmotka() const {
 }
 
 void TForm_OpcjeGenerowania::Button_NowaEmotkaClick() {
-  const QString odpowiedz = InputBox(this, QStringLiteral("Klatwomat"), QStringLiteral("Nowa emotka:"), QString());
-  const std::string emotka = Przytnij(FromQt(odpowiedz));
+  const QString odpowiedz = InputBox(this, ToQt(klatwomat::NazwaProgramu), QStringLiteral("Nowa emotka:"), QString());
+  // Blanks and control characters go from both ends, as a user expects of a
+  // typed-in name.
+  const std::string emotka(klatwomat::Trim(FromQt(odpowiedz)));
   if (!emotka.empty()) listBox_Emotki_->addItem(ToQt(emotka));
   WlWyl();
 }
@@ -442,7 +415,7 @@ void TForm_OpcjeGenerowania::Button_EdycjaEmotkiClick() {
   const int i = WybranaEmotka();
   if (i < 0) return;
   QListWidgetItem* item = listBox_Emotki_->item(i);
-  const QString odpowiedz = InputBox(this, QStringLiteral("Klatwomat"), QStringLiteral("Edycja emotki:"), item->text());
+  const QString odpowiedz = InputBox(this, ToQt(klatwomat::NazwaProgramu), QStringLiteral("Edycja emotki:"), item->text());
   if (!odpowiedz.isEmpty()) item->setText(ToQt(FromQt(odpowiedz)));
   WlWyl();
 }
@@ -472,23 +445,4 @@ bool TForm_OpcjeGenerowania::ListBox_EmotkiKeyDown(int key) {
     handled = true;
   }
   return handled;
-}
-
-// ---- OK and Anuluj -------------------------------------------------------
-
-void TForm_OpcjeGenerowania::Button_OKClick() {
-  settings_.ZapiszUstawienia();
-  settings_.ZastosujUstawienia();
-  accept();
-}
-
-void TForm_OpcjeGenerowania::Button_AnulujClick() {
-  try {
-    settings_.WczytajUstawienia("Pozniej");
-  } catch (const klatwomat::BladUstawien& blad) {
-    QMessageBox::critical(this, QStringLiteral("Klatwomat"), ToQt(blad.what()));
-    return;
-  }
-  settings_.ZastosujUstawienia();
-  reject();
 }

@@ -2,8 +2,7 @@
 // The generation options window. Its controls hold the generation options:
 // the generator reads them through klatwomat::GenerationOptions.
 
-#include <QDialog>
-
+#include "qt/options_dialog.h"
 #include "settings/holders.h"
 #include "settings/qt/qt_holders.h"
 #include "settings/qt/spin_edit_box.h"
@@ -30,7 +29,7 @@ class ListWidgetItems : public klatwomat::ListHolder {
   QListWidget* list_;
 };
 
-class TForm_OpcjeGenerowania : public QDialog, public klatwomat::GenerationOptions {
+class TForm_OpcjeGenerowania : public OptionsDialog, public klatwomat::GenerationOptions {
   Q_OBJECT
  public:
   TForm_OpcjeGenerowania(klatwomat::SettingsCommands& settings, QWidget* parent = nullptr);
@@ -61,17 +60,15 @@ class TForm_OpcjeGenerowania : public QDialog, public klatwomat::GenerationOptio
   klatwomat::ListHolder& ListBox_Emotki() override { return emotki_; }
 
  protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
+  bool ControlKeyDown(QObject* control, int key) override;
   void showEvent(QShowEvent* event) override;
 
  private:
-  QWidget* BuildOgolne();
-  QWidget* BuildWykrzykniki();
-  QWidget* BuildEmotki();
+  QWidget* BudujOgolne();
+  QWidget* BudujWykrzykniki();
+  QWidget* BudujEmotki();
   void BindHolders();
   void ConnectHandlers();
-  void PreviewKeys();
 
   void CheckBox_Efekt_FalaClick();
   void CheckBox_Efekt_WszystkeLiteryWielkieClick(QObject* sender);
@@ -81,13 +78,9 @@ class TForm_OpcjeGenerowania : public QDialog, public klatwomat::GenerationOptio
   void Button_EdycjaEmotkiClick();
   void Button_UsunEmotkeClick();
   bool ListBox_EmotkiKeyDown(int key);
-  void Button_OKClick();
-  void Button_AnulujClick();
-  bool FormKeyDown(int key);
 
   int WybranaEmotka() const;
 
-  klatwomat::SettingsCommands& settings_;
   bool shownBefore_ = false;
 
   QTabWidget* tabs_ = nullptr;

@@ -8,13 +8,10 @@
 #include <QLineEdit>
 #include <QSlider>
 
-#include "common/codepage.h"
+#include "qt/codepage.h"
 #include "settings/holders.h"
 
 namespace klatwomat {
-
-inline QString ToQt(const std::string& cp1250) { return QString::fromStdString(Cp1250ToUtf8(cp1250)); }
-inline std::string FromQt(const QString& text) { return Utf8ToCp1250(text.toStdString()); }
 
 // A check box or radio button. Radio buttons of one parent (or one
 // QButtonGroup) clear each other as Qt's own exclusive buttons do.

@@ -8,18 +8,16 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
+#include <QShowEvent>
 #include <QPushButton>
-#include <QScreen>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include "qt/dzwiek.h"
-#include "info/program.h"
+#include "qt/window_helpers.h"
 #include "settings/qt/font_chooser.h"
 #include "settings/qt/qt_colour.h"
 #include "settings/qt/qt_holders.h"
@@ -50,11 +48,10 @@ QPushButton* DialogButton(const QString& text, const char* name, QWidget* parent
 
 TForm_Ustawienia::TForm_Ustawienia(klatwomat::SettingsCommands& settings, const std::string& defaultSound,
                                    QWidget* parent)
-    : QDialog(parent), settings_(settings) {
+    : OptionsDialog(settings, parent, Qt::Dialog) {
   setObjectName("Form_Ustawienia");
   setWindowTitle(QStringLiteral("Ustawienia"));
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-  setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
   setFixedSize(kWidth, kHeight);
 
   auto* tabs = new QTabWidget(this);
@@ -70,12 +67,8 @@ TForm_Ustawienia::TForm_Ustawienia(klatwomat::SettingsCommands& settings, const 
   lokalizacjaDzwieku_ = std::make_unique<klatwomat::LineEditText>(editDzwiek_);
 
   // Centred the first time; later it opens where it was left.
-  if (QScreen* screen = QGuiApplication::primaryScreen())
-    move(screen->availableGeometry().center() - rect().center());
-
-  // The window sees every key before the focused control.
-  for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
-  installEventFilter(this);
+  klatwomat::CentreOnScreen(this);
+  PreviewKeys();
   WlWyl();
 }
 
@@ -215,19 +208,6 @@ void TForm_Ustawienia::WlWyl() {
   buttonTest_->setEnabled(!path.isEmpty() && QFileInfo(path).isFile());
 }
 
-bool TForm_Ustawienia::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
-      static_cast<QWidget*>(watched)->window() == this)
-    return FormKeyDown(static_cast<QKeyEvent*>(event));
-  return QDialog::eventFilter(watched, event);
-}
-
-bool TForm_Ustawienia::FormKeyDown(QKeyEvent* event) {
-  if (event->key() != Qt::Key_Escape) return false;
-  Button_AnulujClick();
-  return true;
-}
-
 void TForm_Ustawienia::Button_TestDziekuClick() { GrajDzwiek(editDzwiek_->text()); }
 
 void TForm_Ustawienia::Button_WybierzDzwiekClick() {
@@ -254,20 +234,3 @@ void TForm_Ustawienia::Button_ZmienTloClick() {
 }
 
 void TForm_Ustawienia::Button_PrzywrocDomTloClick() { tlo_->SetColour(klatwomat::clWindow); }
-
-void TForm_Ustawienia::Button_OKClick() {
-  settings_.ZapiszUstawienia();
-  settings_.ZastosujUstawienia();
-  accept();
-}
-
-void TForm_Ustawienia::Button_AnulujClick() {
-  try {
-    settings_.WczytajUstawienia("Pozniej");
-  } catch (const klatwomat::BladUstawien& error) {
-    QMessageBox::critical(this, klatwomat::ToQt(klatwomat::NazwaProgramu), klatwomat::ToQt(error.what()));
-    return;
-  }
-  settings_.ZastosujUstawienia();
-  reject();
-}

@@ -3,9 +3,9 @@
 // ESC does on the main window, the sound, the text area's font and
 // background.
 
-#include <QDialog>
 #include <memory>
 
+#include "qt/options_dialog.h"
 #include "settings/holders.h"
 #include "settings/ustawienia.h"
 
@@ -13,14 +13,13 @@ class QColorDialog;
 class QComboBox;
 class QCheckBox;
 class QFileDialog;
-class QKeyEvent;
 class QLineEdit;
 class QToolButton;
 class ColourShape;
 class FontChooser;
 class FontSample;
 
-class TForm_Ustawienia : public QDialog, public klatwomat::ProgramSettings {
+class TForm_Ustawienia : public OptionsDialog, public klatwomat::ProgramSettings {
   Q_OBJECT
  public:
   // defaultSound: KatalogProgramu + "sound.wav" when that file exists, else empty.
@@ -39,7 +38,6 @@ class TForm_Ustawienia : public QDialog, public klatwomat::ProgramSettings {
 
  protected:
   void showEvent(QShowEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   QWidget* BudujGlowne(const std::string& defaultSound);
@@ -48,7 +46,6 @@ class TForm_Ustawienia : public QDialog, public klatwomat::ProgramSettings {
   void BudujOkna();
 
   void FormActivate();
-  bool FormKeyDown(QKeyEvent* event);
   void Button_TestDziekuClick();
   void Button_WybierzDzwiekClick();
   void ButtonZmienCzcionkeClick();
@@ -56,10 +53,7 @@ class TForm_Ustawienia : public QDialog, public klatwomat::ProgramSettings {
   void Button_PrzywrocDomCzcionkeClick();
   void Button_ZmienTloClick();
   void Button_PrzywrocDomTloClick();
-  void Button_OKClick();
-  void Button_AnulujClick();
 
-  klatwomat::SettingsCommands& settings_;
   QComboBox* comboPoEsc_ = nullptr;
   QCheckBox* checkGrajDzwiek_ = nullptr;
   QLineEdit* editDzwiek_ = nullptr;

@@ -7,6 +7,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 
+#include "common/version.h"
 #include "tests/app/mainwindow_fixture.h"
 
 using fixture::Program;
@@ -31,7 +32,7 @@ class MainWindowTest : public QObject {
   void startUpBuildsTheWindows() {
     Program p;
     TForm1& w = p.Start();
-    QCOMPARE(w.windowTitle(), QStringLiteral("Klatwomat 1.4"));
+    QCOMPARE(w.windowTitle(), QStringLiteral("%1 %2").arg(klatwomat::NazwaProgramu, klatwomat::WersjaProgramu));
     QCOMPARE(w.KatalogProgramu(), p.dir.path() + "/");
     const QStringList dialogs = {"Form_Info", "Form_Creditsy", "Form_Historia", "Form_Ustawienia",
                                  "Form_OpcjeGenerowania"};

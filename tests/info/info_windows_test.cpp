@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
+#include "common/version.h"
 #include "info/creditsy_window.h"
 #include "info/historia_window.h"
 #include "info/info_window.h"
@@ -98,7 +99,7 @@ void InfoWindowsTest::secondShowingDoesNotRefill() {
 void InfoWindowsTest::aboutShowsVersionDateAndAuthor() {
   TForm_Info window;
   QCOMPARE(window.windowTitle(), QString("Klatwomat - Info o programie"));
-  QCOMPARE(window.findChild<QLabel*>("Wersja")->text(), QString("1.4"));
+  QCOMPARE(window.findChild<QLabel*>("Wersja")->text(), QString(klatwomat::WersjaProgramu));
   QCOMPARE(window.findChild<QLabel*>("Data")->text(), QString("4 maja 2005"));
   QCOMPARE(window.findChild<QLabel*>("Autor")->text(), QString("Borsuk Zrzęda"));
   QCOMPARE(window.findChild<QPlainTextEdit*>("Memo1")->document()->lineCount(), 7);

@@ -1,0 +1,29 @@
+#pragma once
+// Qt's side of the program's Windows-1250 text: QString holds Unicode, the
+// core one byte per character in the code page.
+
+#include <QString>
+
+#include <string>
+#include <string_view>
+
+#include "common/codepage.h"
+
+namespace klatwomat {
+
+inline QString ToQt(std::string_view cp1250) { return QString::fromStdString(Cp1250ToUtf8(cp1250)); }
+inline std::string FromQt(const QString& text) { return Utf8ToCp1250(text.toStdString()); }
+
+// A text area shows "\n" (its selection U+2029 or U+2028) where the program's
+// text has CR LF.
+inline QString ToQtLines(std::string_view cp1250) {
+  return ToQt(cp1250).replace(QLatin1String("\r\n"), QLatin1String("\n"));
+}
+inline std::string FromQtLines(QString text) {
+  text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+  text.replace(QChar::ParagraphSeparator, QLatin1String("\r\n"));
+  text.replace(QChar::LineSeparator, QLatin1String("\r\n"));
+  return FromQt(text);
+}
+
+}  // namespace klatwomat

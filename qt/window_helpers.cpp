@@ -1,0 +1,32 @@
+#include "qt/window_helpers.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QScreen>
+#include <QWidget>
+
+namespace klatwomat {
+
+QFont DialogFont() {
+  QFont font(QStringLiteral("MS Sans Serif"), 8);
+  font.setStyleHint(QFont::SansSerif);
+  return font;
+}
+
+void CentreOnScreen(QWidget* window) {
+  if (const QScreen* screen = QGuiApplication::primaryScreen())
+    window->move(screen->availableGeometry().center() - window->rect().center());
+}
+
+void PreviewKeys(QWidget* window) {
+  for (QWidget* child : window->findChildren<QWidget*>()) child->installEventFilter(window);
+  window->installEventFilter(window);
+}
+
+QKeyEvent* KeyPressIn(const QWidget* window, QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) return nullptr;
+  if (static_cast<QWidget*>(watched)->window() != window) return nullptr;
+  return static_cast<QKeyEvent*>(event);
+}
+
+}  // namespace klatwomat
