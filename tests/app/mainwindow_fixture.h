@@ -18,6 +18,7 @@
 #include "app/mainwindow.h"
 #include "settings/qt/opcje_generowania.h"
 #include "settings/qt/ustawienia_window.h"
+#include "tests/support/modal.h"
 
 namespace fixture {
 
@@ -88,30 +89,7 @@ struct Program {
   std::unique_ptr<Window> window;
 };
 
-// Runs `act` on every modal window that opens while it lives (message boxes,
-// file dialogs, the input box) and records their texts; `act` must close it.
-struct ModalWatcher {
-  explicit ModalWatcher(std::function<void(QWidget*)> act) : act_(std::move(act)) {
-    timer_.setInterval(5);
-    QObject::connect(&timer_, &QTimer::timeout, [this] {
-      QWidget* modal = QApplication::activeModalWidget();
-      if (!modal || modal == handled_) return;
-      handled_ = modal;
-      ++seen;
-      if (auto* label = modal->findChild<QLabel*>("qt_msgbox_label")) texts << label->text();
-      act_(modal);
-    });
-    timer_.start();
-  }
-  int seen = 0;
-  QStringList texts;
-
- private:
-  std::function<void(QWidget*)> act_;
-  QTimer timer_;
-  QPointer<QWidget> handled_;
-};
-
-inline void CloseModal(QWidget* modal) { QMetaObject::invokeMethod(modal, "reject", Qt::QueuedConnection); }
+using klatwomat::testing::CloseModal;
+using klatwomat::testing::ModalWatcher;
 
 }  // namespace fixture

@@ -6,18 +6,14 @@
 
 #include "tests/app/fake_speech_server.h"
 #include "tests/app/mainwindow_fixture.h"
+#include "tests/support/environment.h"
 
 namespace {
 
 const QString kBrakSyntalka =
     "Musisz najpierw uruchomić Syntalka. Jeśli go nie posiadasz na dysku, to poszukaj go sobie na www.google.pl";
 
-struct ScopedEnv {
-  ScopedEnv(const char* name, const QByteArray& value) : name(name), old(qgetenv(name)) { qputenv(name, value); }
-  ~ScopedEnv() { qputenv(name, old); }
-  const char* name;
-  QByteArray old;
-};
+using klatwomat::testing::ScopedEnv;
 
 // No speech server and no program to start one.
 struct NoSpeechServer {

@@ -8,6 +8,7 @@
 #include "app/syntalk_link.h"
 #include "common/codepage.h"
 #include "tests/app/fake_speech_server.h"
+#include "tests/support/environment.h"
 
 using klatwomat::SyntalkLink;
 using klatwomat::Utf8ToCp1250;
@@ -19,18 +20,7 @@ namespace {
 const QStringList kGreeting = {"SET self CLIENT_NAME user:klatwomat:main", "SET self LANGUAGE pl",
                                "SET self NOTIFICATION begin on", "SET self NOTIFICATION end on"};
 
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const QByteArray& value) : name_(name), old_(qgetenv(name)), had_(qEnvironmentVariableIsSet(name)) {
-    qputenv(name, value);
-  }
-  ~ScopedEnv() { had_ ? qputenv(name_, old_) : qunsetenv(name_); }
-
- private:
-  const char* name_;
-  QByteArray old_;
-  bool had_;
-};
+using klatwomat::testing::ScopedEnv;
 
 // A folder on PATH holding, if asked, a "speech-dispatcher" that notes its
 // arguments and runs the given shell lines.

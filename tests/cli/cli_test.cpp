@@ -5,15 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "common/codepage.h"
+#include "common/version.h"
 #include "effects/efekty.h"
 #include "generator/lista_slow.h"
+#include "tests/support/files.h"
 
 namespace {
 
@@ -24,25 +24,12 @@ struct Result {
   std::string out, err;
 };
 
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void WriteFile(const fs::path& path, const std::string& bytes) {
-  fs::create_directories(path.parent_path());
-  std::ofstream(path, std::ios::binary) << bytes;
-}
+using klatwomat::testing::ReadBytes;
+using klatwomat::testing::WriteBytes;
 
 class Cli : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("klatwomat-cli-" + std::to_string(::getpid()) + "-" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_ / "program");
-  }
-  void TearDown() override { fs::remove_all(dir_); }
+  void SetUp() override { fs::create_directories(dir_ / "program"); }
 
   fs::path Program() const { return dir_ / "program"; }
 
@@ -51,13 +38,13 @@ class Cli : public ::testing::Test {
   void OneEntryLists() {
     for (std::string_view kategoria : klatwomat::kKategorie)
       for (const char* folder : {"Neutrealne", "Grupa"})
-        WriteFile(Program() / "Texty" / folder / (std::string(kategoria) + ".txt"),
+        WriteBytes(Program() / "Texty" / folder / (std::string(kategoria) + ".txt"),
                   std::string(folder).substr(0, 1) + std::string(kategoria) + "\r\n");
   }
 
   Result Run(std::vector<std::string> args, const std::string& input = {}) {
     const fs::path in = dir_ / "stdin", out = dir_ / "stdout", err = dir_ / "stderr";
-    WriteFile(in, input);
+    WriteBytes(in, input);
     const pid_t pid = ::fork();
     if (pid == 0) {
       ::dup2(::open(in.c_str(), O_RDONLY), 0);
@@ -71,7 +58,7 @@ class Cli : public ::testing::Test {
     }
     int status = 0;
     ::waitpid(pid, &status, 0);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(out), ReadFile(err)};
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadBytes(out), ReadBytes(err)};
   }
 
   Result RunIn(std::vector<std::string> args, const std::string& input = {}) {
@@ -79,7 +66,8 @@ class Cli : public ::testing::Test {
     return Run(std::move(args), input);
   }
 
-  fs::path dir_;
+  klatwomat::testing::TempFolder temp_{"klatwomat-cli"};
+  fs::path dir_ = temp_.Path();
 };
 
 TEST_F(Cli, SameSeedSameTextEveryTime) {
@@ -118,11 +106,11 @@ TEST_F(Cli, FirstNameOpensTheText) {
 
 TEST_F(Cli, ReadsTheStoredSettingsAndWritesNoFile) {
   OneEntryLists();
-  WriteFile(Program() / "Ustawienia.ini",
+  WriteBytes(Program() / "Ustawienia.ini",
             "[Opcje generowania]\r\nRozpoczynajZdaniaWielkimiLiterami=1\r\nGenerujZdaniaOdNowejLinijki=1\r\n"
             "[Adresat]\r\nplec=grupa\r\n");
   std::set<fs::path> before(fs::recursive_directory_iterator(Program()), {});
-  const std::string ini = ReadFile(Program() / "Ustawienia.ini");
+  const std::string ini = ReadBytes(Program() / "Ustawienia.ini");
   const Result r = RunIn({"zdania", "3", "--ziarno", "9"});
   ASSERT_EQ(r.status, 0) << r.err;
   // Three lines, each starting with a capital; the group draws from "Grupa" or
@@ -133,12 +121,12 @@ TEST_F(Cli, ReadsTheStoredSettingsAndWritesNoFile) {
   EXPECT_EQ(lines, 3);
   EXPECT_EQ(r.out.find('\r'), std::string::npos) << "UTF-8 output ends lines with LF";
   EXPECT_EQ(std::set<fs::path>(fs::recursive_directory_iterator(Program()), {}), before);
-  EXPECT_EQ(ReadFile(Program() / "Ustawienia.ini"), ini);
+  EXPECT_EQ(ReadBytes(Program() / "Ustawienia.ini"), ini);
 }
 
 TEST_F(Cli, Cp1250OutputKeepsTheTextAsItStands) {
   OneEntryLists();
-  WriteFile(Program() / "Ustawienia.ini", "[Opcje generowania]\r\nGenerujZdaniaOdNowejLinijki=1\r\n");
+  WriteBytes(Program() / "Ustawienia.ini", "[Opcje generowania]\r\nGenerujZdaniaOdNowejLinijki=1\r\n");
   const Result r = RunIn({"zyczenia", "--ziarno", "3", "--cp1250"});
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_NE(r.out.find("\xBF" "ycze ci"), std::string::npos) << "życze ci in Windows-1250";
@@ -205,7 +193,7 @@ TEST_F(Cli, BadCallsGetAMessageAndTheUsage) {
   }
   EXPECT_EQ(Run({"--help"}).status, 0);
   EXPECT_NE(Run({"--help"}).out.find("Polecenia:"), std::string::npos);
-  EXPECT_EQ(Run({"--version"}).out, "klatwomat-cli 1.4\n");
+  EXPECT_EQ(Run({"--version"}).out, std::string("klatwomat-cli ") + klatwomat::WersjaProgramu + "\n");
 }
 
 TEST_F(Cli, CheckReportsEveryKindOfFault) {
@@ -213,15 +201,15 @@ TEST_F(Cli, CheckReportsEveryKindOfFault) {
   const fs::path texty = Program() / "Texty";
   EXPECT_EQ(RunIn({"sprawdz"}).status, 0);
 
-  WriteFile(texty / "Neutrealne" / "Masz.txt", "a\r\n a\r\na\r\n\r\n");                // blank-padded, duplicate
-  WriteFile(texty / "Meskie" / "Skad.txt", "Gr\xC3\xB3jca\r\n");                       // UTF-8
+  WriteBytes(texty / "Neutrealne" / "Masz.txt", "a\r\n a\r\na\r\n\r\n");                // blank-padded, duplicate
+  WriteBytes(texty / "Meskie" / "Skad.txt", "Gr\xC3\xB3jca\r\n");                       // UTF-8
   const Result warnings = RunIn({"sprawdz"});
   EXPECT_EQ(warnings.status, 0) << warnings.out;
   EXPECT_NE(warnings.out.find("Masz.txt:2: uwaga: wpis ma odstęp"), std::string::npos) << warnings.out;
   EXPECT_NE(warnings.out.find("Masz.txt:3: uwaga: wpis powtarza wiersz 1"), std::string::npos) << warnings.out;
   EXPECT_NE(warnings.out.find("Skad.txt: uwaga: plik wygląda na zapisany w UTF-8"), std::string::npos) << warnings.out;
 
-  WriteFile(texty / "Grupa" / "Grozby.txt", "\r\n\r\n");
+  WriteBytes(texty / "Grupa" / "Grozby.txt", "\r\n\r\n");
   fs::remove(texty / "Neutrealne" / "Pytania.txt");
   const Result errors = RunIn({"sprawdz"});
   EXPECT_EQ(errors.status, 1);

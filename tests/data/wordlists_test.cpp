@@ -7,13 +7,13 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <ostream>
 #include <set>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "tests/support/files.h"
 
 #ifndef KLATWOMAT_DATA_DIR
 #error "KLATWOMAT_DATA_DIR must name the data folder"
@@ -66,11 +66,7 @@ fs::path listFile(std::string_view folder, std::string_view category)
     return textsDir() / folder / (std::string(category) + ".txt");
 }
 
-std::string readBytes(const fs::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using klatwomat::testing::ReadBytes;
 
 bool isBlank(char c)
 {
@@ -92,7 +88,7 @@ bool holdsUtf8PolishLetter(std::string_view line)
 // Checks one list file and reports each fault as "file:line: what".
 void checkListFile(const fs::path& file, const Category& category)
 {
-    const std::string bytes = readBytes(file);
+    const std::string bytes = ReadBytes(file);
     const std::string where = fs::relative(file, textsDir()).generic_string();
 
     if (bytes.size() < 2 || bytes.compare(bytes.size() - 2, 2, "\r\n") != 0) {

@@ -5,14 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "common/codepage.h"
 #include "generator/generator.h"
+#include "tests/support/files.h"
 #include "tests/support/scripted_random.h"
 
 namespace klatwomat {
@@ -25,29 +24,11 @@ class RecordingStatus : public StatusText {
   std::string last;
 };
 
-// A scripted source that also ends the call under test at the first draw it
-// did not expect: a generator loop that redraws until it gets a different
-// value would otherwise spin on the fallback value for ever.
-class Skrypt : public RandomSource {
+// The generator's loops redraw until they get what they want, so a draw the
+// script did not expect ends the call under test.
+class Skrypt : public ScriptedRandom {
  public:
-  Skrypt(std::initializer_list<std::pair<int, int>> draws = {}) : inner_(draws), left_(draws.size()) {}
-  void Add(int n, int value) {
-    inner_.Add(n, value);
-    ++left_;
-  }
-  int Next(int n) override {
-    if (left_ == 0) {
-      ADD_FAILURE() << "unexpected draw after " << inner_.Made() << ": Random(" << n << ")";
-      throw std::logic_error("unexpected draw");
-    }
-    --left_;
-    return inner_.Next(n);
-  }
-  void ExpectDone() const { inner_.ExpectDone(); }
-
- private:
-  ScriptedRandom inner_;
-  std::size_t left_;
+  Skrypt(std::initializer_list<std::pair<int, int>> draws = {}) : ScriptedRandom(draws, kStop) {}
 };
 
 // Draws written compactly: "9:0" is Random(9) returning 0, "3*9:0" three such
@@ -76,20 +57,10 @@ inline void Script(Skrypt& random, const std::string& draws) {
 
 class GeneratorTest : public ::testing::Test {
  protected:
-  static std::filesystem::path NowyKatalog() {
-    std::random_device seed;
-    return std::filesystem::temp_directory_path() /
-           ("klatwomat_generator_" + std::to_string(seed()) + std::to_string(seed()));
-  }
-
   GeneratorTest() {
     std::filesystem::create_directories(dir_ / "Texty");
     opcje.TrackBar_JakCzesto_Wykrzykniki().SetPosition(0);
     opcje.TrackBar_JakCzesto_Emotki().SetPosition(0);
-  }
-  ~GeneratorTest() override {
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
   }
 
   std::filesystem::path Plik(const std::string& folder, const std::string& kategoria) const {
@@ -98,8 +69,7 @@ class GeneratorTest : public ::testing::Test {
 
   // Writes the raw bytes as the list file.
   void ListaBajty(const std::string& folder, const std::string& kategoria, const std::string& bajty) {
-    std::filesystem::create_directories(dir_ / "Texty" / folder);
-    std::ofstream(Plik(folder, kategoria), std::ios::binary) << bajty;
+    testing::WriteBytes(Plik(folder, kategoria), bajty);
   }
 
   // Writes the UTF-8 entries as a Windows-1250 list with CR LF line ends.
@@ -118,7 +88,8 @@ class GeneratorTest : public ::testing::Test {
 
   std::string Tekst() const { return Cp1250ToUtf8(memo.Text()); }
 
-  std::filesystem::path dir_ = NowyKatalog();
+  testing::TempFolder katalog_{"klatwomat-generator"};
+  std::filesystem::path dir_ = katalog_.Path();
   PlainMemo memo;
   PlainMainWindowSettings form1;
   PlainGenerationOptions opcje;

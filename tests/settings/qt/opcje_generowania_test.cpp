@@ -17,6 +17,7 @@
 #include <functional>
 
 #include "settings/qt/opcje_generowania.h"
+#include "tests/support/modal.h"
 
 using klatwomat::FromQt;
 
@@ -38,9 +39,7 @@ class FakeSettings : public klatwomat::SettingsCommands {
 // Answers the next modal box (an input box or a message box) once it is up:
 // types the answer into the focused field, then presses Enter or ESC.
 void Odpowiedz(const QString& answer, bool ok, QString* seenText = nullptr) {
-  QTimer::singleShot(0, [=] {
-    QWidget* box = QApplication::activeModalWidget();
-    QVERIFY(box);
+  klatwomat::testing::WhenModal<QWidget>([=](QWidget* box) {
     if (auto* message = qobject_cast<QMessageBox*>(box)) {
       if (seenText) *seenText = message->text();
       message->accept();
@@ -63,7 +62,7 @@ void Odpowiedz(const QString& answer, bool ok, QString* seenText = nullptr) {
     } else {
       QTest::keyClick(field, Qt::Key_Escape);
     }
-  });
+  }, nullptr, true);
 }
 
 QStringList Items(QListWidget* list) {

@@ -17,6 +17,7 @@
 #include "settings/qt/qt_colour.h"
 #include "settings/ustawienia.h"
 #include "settings/qt/ustawienia_window.h"
+#include "tests/support/modal.h"
 
 using klatwomat::Colour;
 using klatwomat::Font;
@@ -81,24 +82,7 @@ class FileSettings : public klatwomat::SettingsCommands, public klatwomat::Setti
   klatwomat::PlikUstawien plik_;
 };
 
-// Runs `act` on the modal window of type T as soon as it is up; a window that
-// never comes is reported and the waiting modal loop is closed.
-template <class T>
-void WhenModal(std::function<void(T*)> act, bool* missed = nullptr) {
-  auto* timer = new QTimer;
-  auto deadline = std::make_shared<QDeadlineTimer>(5000);
-  QObject::connect(timer, &QTimer::timeout, [timer, act, deadline, missed] {
-    if (auto* window = qobject_cast<T*>(QApplication::activeModalWidget()); window && window->isVisible()) {
-      timer->deleteLater();
-      act(window);
-    } else if (deadline->hasExpired()) {
-      timer->deleteLater();
-      if (missed) *missed = true;
-      if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
-    }
-  });
-  timer->start(10);
-}
+using klatwomat::testing::WhenModal;
 
 void Click(QWidget* window, const char* name) {
   auto* button = window->findChild<QAbstractButton*>(name);
