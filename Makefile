@@ -1,4 +1,6 @@
 BUILD ?= build
+# Extra options for the configure step, e.g. CMAKE_ARGS=-DKLATWOMAT_WERROR=ON
+CMAKE_ARGS ?=
 
 .PHONY: run test build deps clean
 
@@ -9,7 +11,7 @@ test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j2
 
 build: deps
-	cmake -S . -B $(BUILD) -G Ninja
+	cmake -S . -B $(BUILD) -G Ninja $(CMAKE_ARGS)
 	cmake --build $(BUILD)
 
 deps:
