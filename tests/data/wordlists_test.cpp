@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/codepage.h"
 #include "tests/support/files.h"
 
 #ifndef KLATWOMAT_DATA_DIR
@@ -30,21 +31,21 @@ struct Category {
 };
 
 constexpr std::array kCategories{
-    Category{"Przymiotnik_mianownik", 40, false},
-    Category{"Rzeczownik_wolacz", 40, false},
-    Category{"Masz", 40, false},
-    Category{"Skad", 40, true},
-    Category{"Imieslow", 40, false},
-    Category{"Reczownik_dopelniacz", 40, true},
-    Category{"Czasownik_rozkazujacy", 40, false},
-    Category{"Przymiotnik_narzednik", 40, false},
-    Category{"Reczownik_czym", 40, false},
-    Category{"Cale_zdania", 60, false},
-    Category{"Zrobie_ci", 40, false},
-    Category{"Wygladasz", 40, false},
-    Category{"Grozby", 60, false},
-    Category{"Pytania", 60, false},
-    Category{"Zycze_ci", 60, false},
+    Category{"Przymiotnik_mianownik", 80, false},
+    Category{"Rzeczownik_wolacz", 80, false},
+    Category{"Masz", 80, false},
+    Category{"Skad", 80, true},
+    Category{"Imieslow", 80, false},
+    Category{"Reczownik_dopelniacz", 80, true},
+    Category{"Czasownik_rozkazujacy", 80, false},
+    Category{"Przymiotnik_narzednik", 80, false},
+    Category{"Reczownik_czym", 80, false},
+    Category{"Cale_zdania", 100, false},
+    Category{"Zrobie_ci", 80, false},
+    Category{"Wygladasz", 80, false},
+    Category{"Grozby", 100, false},
+    Category{"Pytania", 100, false},
+    Category{"Zycze_ci", 100, false},
 };
 
 // Lets GoogleTest name the category in its messages.
@@ -202,6 +203,38 @@ TEST(WordListFolder, HoldsOnlyKnownLists)
             std::any_of(kCategories.begin(), kCategories.end(),
                         [&](const Category& category) { return stem == category.name; });
         EXPECT_TRUE(knownFolder && knownList) << "unexpected file: Texty/" << where;
+    }
+}
+
+// Entries taken out for mocking a body, for crudeness, for real menace or for
+// a joke at someone's disability or sexuality; none may come back, in any list.
+TEST(WordListTaste, DroppedEntriesStayOut)
+{
+    constexpr std::array kDropped{
+        "pało", "dzido", "mendo", "mendą", "szczotką do kibla", "wypierdkiem mamuta",
+        "flądro", "flądrą", "klępo", "klępą", "raszplo", "raszplą", "krowo", "krową",
+        "kobyło", "foko", "tęczą", "ciemnej bramie", "idź się utop", "idźcie się potopić",
+        "fabrycznie uszkodzony", "fabrycznie uszkodzona", "fabrycznie uszkodzone",
+        "ślepy krawiec", "ślepe krety", "czesasz", "i patrz,", "zrobie", "życze"};
+    const auto isLetter = [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return u >= 0x80 || (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z');
+    };
+    for (const auto& entry : fs::recursive_directory_iterator(textsDir())) {
+        if (!entry.is_regular_file()) {
+            continue;
+        }
+        const std::string text = ReadBytes(entry.path());
+        const std::string where = fs::relative(entry.path(), textsDir()).generic_string();
+        for (const char* dropped : kDropped) {
+            const std::string word = klatwomat::Utf8ToCp1250(dropped);
+            for (auto at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) {
+                const bool starts = at == 0 || !isLetter(text[at - 1]);
+                const auto end = at + word.size();
+                const bool ends = end == text.size() || !isLetter(text[end]);
+                EXPECT_FALSE(starts && ends) << where << ": holds \"" << dropped << "\"";
+            }
+        }
     }
 }
 
