@@ -21,9 +21,9 @@ namespace {
 constexpr std::string_view kTy = "ty";
 constexpr std::string_view kMasz = "masz";
 constexpr std::string_view kJestes = "jeste\x9C";                 // "jesteś"
-constexpr std::string_view kZrobieCi = "zrobie ci";
+constexpr std::string_view kZrobieCi = "zrobi\xEA" " ci";          // "zrobię ci"
 constexpr std::string_view kWygladasz = "wygl\xB9" "dasz";         // "wyglądasz"
-constexpr std::string_view kZyczeCi = "\xBF" "ycze ci";            // "życze ci"
+constexpr std::string_view kZyczeCi = "\xBF" "ycz\xEA" " ci";      // "życzę ci"
 constexpr std::string_view kZOkazjiSwiat = "z okazji \x9Cwi\xB9t";  // "z okazji świąt"
 constexpr std::string_view kZOkazjiTychSwiat = "z okazji tych \x9Cwi\xB9t";
 
@@ -32,8 +32,8 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 8> kLiczbaMn
     {kMasz, "macie"},
     {kTy, "wy"},
     {kWygladasz, "wygl\xB9" "dacie"},
-    {kZrobieCi, "zrobie wam"},
-    {kZyczeCi, "\xBF" "ycze wam"},
+    {kZrobieCi, "zrobi\xEA" " wam"},
+    {kZyczeCi, "\xBF" "ycz\xEA" " wam"},
     {"\xBF" "eby ci", "\xBF" "eby wam"},    // "żeby ci"
     {"\xBF" "eby cie", "\xBF" "eby was"},  // "żeby cie"
 }};

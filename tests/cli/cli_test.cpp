@@ -129,7 +129,7 @@ TEST_F(Cli, Cp1250OutputKeepsTheTextAsItStands) {
   WriteBytes(Program() / "Ustawienia.ini", "[Opcje generowania]\r\nGenerujZdaniaOdNowejLinijki=1\r\n");
   const Result r = RunIn({"zyczenia", "--ziarno", "3", "--cp1250"});
   ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_NE(r.out.find("\xBF" "ycze ci"), std::string::npos) << "życze ci in Windows-1250";
+  EXPECT_NE(r.out.find("\xBF" "ycz\xEA" " ci"), std::string::npos) << "życzę ci in Windows-1250";
   EXPECT_EQ(r.out.substr(r.out.size() - 2), "\r\n");
 }
 

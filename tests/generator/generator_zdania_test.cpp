@@ -95,9 +95,9 @@ INSTANTIATE_TEST_SUITE_P(
         SzablonCase{"t4_no_adjective", M, "9:3 w 5:0 3:1 w 4:1", "masz krzywe nogi ty baranie.", 4},
         SzablonCase{"t4_short", M, "9:3 w 5:1", "masz krzywe nogi.", 4},
         SzablonCase{"t5", M, "9:4 w", "Nikt cię nie lubi.", 5},
-        SzablonCase{"t6_full", M, "9:5 w 6:0 6:0 w w 4:0 w", "zrobie ci krzywdę ty głupi baranie z Pcimia.", 6},
-        SzablonCase{"t6_no_adjective", M, "9:5 w 6:0 6:1 w 4:1", "zrobie ci krzywdę ty baranie.", 6},
-        SzablonCase{"t6_short", M, "9:5 w 6:1", "zrobie ci krzywdę.", 6},
+        SzablonCase{"t6_full", M, "9:5 w 6:0 6:0 w w 4:0 w", "zrobię ci krzywdę ty głupi baranie z Pcimia.", 6},
+        SzablonCase{"t6_no_adjective", M, "9:5 w 6:0 6:1 w 4:1", "zrobię ci krzywdę ty baranie.", 6},
+        SzablonCase{"t6_short", M, "9:5 w 6:1", "zrobię ci krzywdę.", 6},
         SzablonCase{"t7_full", M, "9:6 w 6:2 6:2 w w 4:1", "wyglądasz jak kupa ty głupi baranie.", 7},
         SzablonCase{"t7_no_adjective", M, "9:6 w 6:0 6:1 w 4:0 w", "wyglądasz jak kupa ty baranie z Pcimia.", 7},
         SzablonCase{"t7_short", M, "9:6 w 6:1", "wyglądasz jak kupa.", 7},
@@ -112,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
         SzablonCase{"group_t1_tail2", G, "9:0 3:0 7:1 w 3:1 w w 4:0", "baranie, wychowany przez wilki.", 1},
         SzablonCase{"group_t3", G, "9:2 w w 5:1 4:0 w", "jesteście wielkim głąbem z Pcimia.", 3},
         SzablonCase{"group_t4", G, "9:3 w 5:0 3:1 w 4:1", "macie krzywe nogi wy baranie.", 4},
-        SzablonCase{"group_t6", G, "9:5 w 6:0 6:1 w 4:1", "zrobie wam krzywdę wy baranie.", 6},
+        SzablonCase{"group_t6", G, "9:5 w 6:0 6:1 w 4:1", "zrobię wam krzywdę wy baranie.", 6},
         SzablonCase{"group_t7", G, "9:6 w 6:0 6:1 w 4:1", "wyglądacie jak kupa wy baranie.", 7}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -63,24 +63,24 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ZyczeniaCase{"opener_comma_then_i", Adresat::Mezczyzna, 0,
                      "6:0 7:0 3:0 7:0 7:1 3:1 7:1 7:2 3:2 5:0 w w",
-                     "z okazji świąt życze ci zdrowia, szczęścia i pieniędzy ty głupi baranie.", 2},
+                     "z okazji świąt życzę ci zdrowia, szczęścia i pieniędzy ty głupi baranie.", 2},
         ZyczeniaCase{"group_word_connectors", Adresat::Grupa, 2,
                      "6:3 7:0 3:0 7:2 7:6 3:1 7:5 3:2 5:1 w",
-                     "życze wam zdrowia a ponadto szczęścia oraz pieniędzy wy baranie.", 5},
+                     "życzę wam zdrowia a ponadto szczęścia oraz pieniędzy wy baranie.", 5},
         ZyczeniaCase{"last_comma_becomes_i_but_is_remembered", Adresat::Mezczyzna, 4,
                      "6:1 7:0 3:0 7:3 3:1 7:0 3:2 5:1 w",
-                     "z okazji tych świąt życze ci zdrowia i szczęścia i pieniędzy ty baranie.", 0},
+                     "z okazji tych świąt życzę ci zdrowia i szczęścia i pieniędzy ty baranie.", 0},
         ZyczeniaCase{"four_wishes_last_one_repeated", Adresat::Mezczyzna, 0,
                      "6:5 7:1 3:0 7:2 3:1 7:1 3:2 7:4 201*3:0 5:1 w",
-                     "życze ci zdrowia, szczęścia, pieniędzy i zdrowia ty baranie.", 4},
+                     "życzę ci zdrowia, szczęścia, pieniędzy i zdrowia ty baranie.", 4},
         ZyczeniaCase{"new_line_and_capital", Adresat::Mezczyzna, 0, "6:2 7:0 3:0 7:1 3:1 7:3 3:2 5:1 w",
-                     "Coś.\r\nŻycze ci zdrowia, szczęścia i pieniędzy ty baranie.", 3, "Coś.", true},
+                     "Coś.\r\nŻyczę ci zdrowia, szczęścia i pieniędzy ty baranie.", 3, "Coś.", true},
         ZyczeniaCase{"no_empty_line_on_empty_text", Adresat::Mezczyzna, 0, "6:2 7:0 3:0 7:1 3:1 7:3 3:2 5:1 w",
-                     "Życze ci zdrowia, szczęścia i pieniędzy ty baranie.", 3, "", true},
+                     "Życzę ci zdrowia, szczęścia i pieniędzy ty baranie.", 3, "", true},
         ZyczeniaCase{"emoticon_then_full_stop", Adresat::Mezczyzna, 0, "6:2 7:0 3:0 7:1 3:1 7:3 3:2 5:1 w 1:0",
-                     "życze ci zdrowia, szczęścia i pieniędzy ty baranie :].", 3, "", false, {":]"}},
+                     "życzę ci zdrowia, szczęścia i pieniędzy ty baranie :].", 3, "", false, {":]"}},
         ZyczeniaCase{"emoticon_ending_in_mark", Adresat::Mezczyzna, 0, "6:2 7:0 3:0 7:1 3:1 7:3 3:2 5:1 w 1:0",
-                     "życze ci zdrowia, szczęścia i pieniędzy ty baranie xD!", 3, "", false, {"xD!"}}),
+                     "życzę ci zdrowia, szczęścia i pieniędzy ty baranie xD!", 3, "", false, {"xD!"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ZyczeniaTest, ConnectorCarriesOverToTheNextWish) {
@@ -91,12 +91,12 @@ TEST_F(ZyczeniaTest, ConnectorCarriesOverToTheNextWish) {
   ScopedRandomSource guard(random);
   gen.GenerujZyczenia();
   EXPECT_EQ(gen.OstatniLacznik, 1);
-  EXPECT_EQ(Tekst(), "życze ci zdrowia oraz szczęścia i pieniędzy ty baranie.");
+  EXPECT_EQ(Tekst(), "życzę ci zdrowia oraz szczęścia i pieniędzy ty baranie.");
   gen.SetLicznikZdan(0);
   memo.SetText("");
   Script(random, "6:2 7:0 3:0 7:1 7:6 3:1 7:4 3:2 5:1 w");
   gen.GenerujZyczenia();
-  EXPECT_EQ(Tekst(), "życze ci zdrowia a ponadto szczęścia i pieniędzy ty baranie.");
+  EXPECT_EQ(Tekst(), "życzę ci zdrowia a ponadto szczęścia i pieniędzy ty baranie.");
   EXPECT_EQ(gen.OstatniLacznik, 4);
   random.ExpectDone();
 }
@@ -110,7 +110,7 @@ TEST_F(ZyczeniaTest, FailedWishKeepsItsPiecesAndIsNotCounted) {
   Script(random, "6:2 7:0");
   ScopedRandomSource guard(random);
   EXPECT_THROW(gen.GenerujZyczenia(), BladGenerowania);
-  EXPECT_EQ(Tekst(), "życze ci");
+  EXPECT_EQ(Tekst(), "życzę ci");
   EXPECT_EQ(gen.PoprzedniSzablon, 1);
   EXPECT_EQ(gen.OstatniLacznik, 3);
   EXPECT_EQ(gen.LicznikZdan(), 0);
