@@ -1,5 +1,7 @@
 #include "cli/sprawdz.h"
 
+#include "cli/pisownia.h"
+
 #include <map>
 #include <set>
 #include <string>
@@ -31,7 +33,7 @@ bool MaBialeKonce(std::string_view wpis) { return Trim(wpis).size() != wpis.size
 
 class Sprawdzanie {
  public:
-  explicit Sprawdzanie(std::ostream& out) : out_(out) {}
+  Sprawdzanie(std::ostream& out, const Pisownia& pisownia) : out_(out), pisownia_(pisownia) {}
 
   void Plik(const fs::path& plik) {
     if (!sprawdzone_.insert(plik).second) return;
@@ -54,6 +56,8 @@ class Sprawdzanie {
       if (MaBialeKonce(wpis)) Uwaga(plik, nr, "wpis ma odstęp na początku lub na końcu");
       auto [it, nowy] = pierwszy.emplace(wpis, nr);
       if (!nowy) Uwaga(plik, nr, "wpis powtarza wiersz " + std::to_string(it->second));
+      for (const std::string& slowo : pisownia_.NieznaneSlowa(Cp1250ToUtf8(wpis)))
+        Uwaga(plik, nr, "słowa „" + slowo + "” nie ma w słowniku");
     }
   }
 
@@ -76,16 +80,25 @@ class Sprawdzanie {
   void Uwaga(const fs::path& plik, int nr, const std::string& tekst) { Wiersz(plik, nr, "uwaga", tekst); }
 
   std::ostream& out_;
+  const Pisownia& pisownia_;
   std::set<fs::path> sprawdzone_;
   bool bylBlad_ = false;
 };
 
 }  // namespace
 
-int Sprawdz(const fs::path& texty, std::ostream& out) {
+int Sprawdz(const fs::path& texty, std::ostream& out, const std::vector<fs::path>& folderySlownikow) {
   const std::pair<Adresat, const char*> adresaci[] = {
       {Adresat::Mezczyzna, "mężczyzna"}, {Adresat::Kobieta, "kobieta"}, {Adresat::Grupa, "grupa"}};
-  Sprawdzanie sprawdzanie(out);
+  Pisownia pisownia(folderySlownikow);
+  if (pisownia.Dostepna()) {
+    std::error_code ec;
+    const fs::path dozwolone = texty / kSlowaDozwolone;
+    if (auto bajty = ReadWholeFile(dozwolone, ec)) pisownia.DozwolZPliku(*bajty);
+  } else {
+    out << "informacja: pisowni nie sprawdzono, bo nie ma polskiego słownika Hunspell (pakiet hunspell-pl)\n";
+  }
+  Sprawdzanie sprawdzanie(out, pisownia);
   for (auto [adresat, nazwa] : adresaci) {
     for (std::string_view kategoria : kKategorie) {
       const WyborListy wybor = PlikiKategorii(texty, kategoria, adresat);

@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev qt6-translations-l10n libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libcanberra-dev libcanberra-pulse
+  libhunspell-dev hunspell-pl
   speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
   clang libclang-rt-14-dev
 )

@@ -202,7 +202,8 @@ TEST(WordListFolder, HoldsOnlyKnownLists)
             entry.path().extension() == ".txt" &&
             std::any_of(kCategories.begin(), kCategories.end(),
                         [&](const Category& category) { return stem == category.name; });
-        EXPECT_TRUE(knownFolder && knownList) << "unexpected file: Texty/" << where;
+        const bool acceptedWords = entry.path() == textsDir() / "Slowa_dozwolone.txt";
+        EXPECT_TRUE((knownFolder && knownList) || acceptedWords) << "unexpected file: Texty/" << where;
     }
 }
 
