@@ -53,15 +53,14 @@ bool SameAsciiName(std::string_view a, std::string_view b) {
 
 IniFile::IniFile(std::string_view bytes) {
   while (!bytes.empty()) {
-    std::size_t lf = bytes.find('\n');
-    if (lf == std::string_view::npos) {
+    std::size_t end = bytes.find_first_of("\r\n");
+    if (end == std::string_view::npos) {
       lines_.push_back({std::string(bytes), ""});
       break;
     }
-    bool crlf = lf > 0 && bytes[lf - 1] == '\r';
-    std::size_t textEnd = crlf ? lf - 1 : lf;
-    lines_.push_back({std::string(bytes.substr(0, textEnd)), crlf ? "\r\n" : "\n"});
-    bytes.remove_prefix(lf + 1);
+    std::size_t breakLength = bytes.substr(end, 2) == "\r\n" ? 2 : 1;
+    lines_.push_back({std::string(bytes.substr(0, end)), std::string(bytes.substr(end, breakLength))});
+    bytes.remove_prefix(end + breakLength);
   }
 }
 

@@ -21,7 +21,8 @@ class IniFile {
   static constexpr std::size_t kMaxValue = 2047;
 
   IniFile() = default;
-  // Lines end at LF, with or without a CR before it.
+  // Lines end at CR LF, at a lone LF or at a lone CR (files saved on any
+  // system read alike).
   explicit IniFile(std::string_view bytes);
 
   // The value of the first matching key in the first matching section, or
@@ -34,13 +35,14 @@ class IniFile {
   // the value becomes a blank, so a value is always one line.
   void Write(std::string_view section, std::string_view key, std::string_view value);
 
-  // The whole file; new lines end in CR LF, untouched lines keep their bytes.
+  // The whole file; every line keeps the line end it was read with, and new
+  // lines end in CR LF.
   std::string Bytes() const;
 
  private:
   struct Line {
     std::string text;
-    std::string end;  // "\r\n", "\n", or "" for a last line without a break
+    std::string end;  // "\r\n", "\n", "\r", or "" for a last line without a break
   };
   struct Found {
     std::size_t section = 0;  // index of the section line

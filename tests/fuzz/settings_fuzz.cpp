@@ -27,13 +27,13 @@ constexpr std::string_view kKeys[] = {"PoNacisnieciuESC", "ponacisnieciuesc", "i
 bool KeepsEveryLine(std::string_view before, std::string_view after) {
   std::size_t at = 0;
   while (!before.empty()) {
-    std::size_t end = before.find('\n');
+    std::size_t end = before.find_first_of("\r\n");  // a line ends at CR LF, LF or CR
     std::string_view line = before.substr(0, end == std::string_view::npos ? before.size() : end);
     std::size_t found = after.find(line, at);
     if (found == std::string_view::npos) return false;
     at = found + line.size();
     if (end == std::string_view::npos) break;
-    before.remove_prefix(end + 1);
+    before.remove_prefix(end + (before.substr(end, 2) == "\r\n" ? 2 : 1));
   }
   return true;
 }
