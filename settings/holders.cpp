@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <charconv>
 
+#include "settings/rules.h"
+#include "settings/schema.h"
+
 namespace klatwomat {
 
 void PlainFlag::SetChecked(bool checked) {
@@ -17,6 +20,16 @@ void PlainFlag::Group(std::vector<PlainFlag*> members) {
     for (PlainFlag* other : members)
       if (other != member) member->siblings_.push_back(other);
   }
+}
+
+void PlainCaseFlag::SetChecked(bool checked) {
+  checked_ = checked;
+  PlainCaseFlag& wielkie = wielkie_ ? *this : other_;
+  PlainCaseFlag& male = wielkie_ ? other_ : *this;
+  CaseEffects settled = SettleCaseEffects({wielkie.checked_, male.checked_},
+                                          wielkie_ ? CaseEffect::Wielkie : CaseEffect::Male);
+  wielkie.checked_ = settled.wielkie;
+  male.checked_ = settled.male;
 }
 
 void PlainTrackBar::SetPosition(int position) {
@@ -50,16 +63,18 @@ std::vector<std::string> PoEscItems() {
 PlainMainWindowSettings::PlainMainWindowSettings() {
   PlainFlag::Group({&mezczyzna_, &kobieta_, &grupa_});
   PlainFlag::Group({&imie_, &bezImienia_});
+  ApplyDefaults({.form1 = this});
 }
 
 PlainGenerationOptions::PlainGenerationOptions() {
   PlainFlag::Group({&dmDm_, &mDmD_, &falaLosowo_});
   PlainFlag::Group({&tyle_, &losowo_});
-  // The two case effects exclude each other like the window's check boxes.
-  PlainFlag::Group({&wielkie_, &male_});
+  ApplyDefaults({.opcje = this});
 }
 
 PlainProgramSettings::PlainProgramSettings(std::string defaultSound)
-    : poEsc_(PoEscItems(), 0), lokalizacjaDzwieku_(std::move(defaultSound)) {}
+    : poEsc_(PoEscItems(), -1), lokalizacjaDzwieku_(std::move(defaultSound)) {
+  ApplyDefaults({.ustawienia = this});
+}
 
 }  // namespace klatwomat

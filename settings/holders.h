@@ -99,6 +99,25 @@ class ColourHolder {
   virtual void SetColour(Colour colour) = 0;
 };
 
+// The main window's state and bounds, and the primary screen's size.
+class WindowGeometry {
+ public:
+  enum class State { Normal, Maximized, Minimized };
+  virtual ~WindowGeometry() = default;
+  virtual State GetState() const = 0;
+  virtual void SetState(State state) = 0;  // Normal or Maximized
+  virtual int Left() const = 0;
+  virtual int Top() const = 0;
+  virtual int Width() const = 0;
+  virtual int Height() const = 0;
+  virtual void SetLeft(int left) = 0;
+  virtual void SetTop(int top) = 0;
+  virtual void SetWidth(int width) = 0;
+  virtual void SetHeight(int height) = 0;
+  virtual int ScreenWidth() const = 0;
+  virtual int ScreenHeight() const = 0;
+};
+
 // Held by the main window Form1 (its menu items).
 class MainWindowSettings {
  public:
@@ -166,9 +185,23 @@ class PlainFlag : public Flag {
   std::vector<PlainFlag*> siblings_;
 };
 
+// One of the two case-effect check boxes, which exclude each other as the
+// option window's do.
+class PlainCaseFlag : public Flag {
+ public:
+  PlainCaseFlag(PlainCaseFlag& other, bool wielkie) : other_(other), wielkie_(wielkie) {}
+  bool Checked() const override { return checked_; }
+  void SetChecked(bool checked) override;
+
+ private:
+  PlainCaseFlag& other_;
+  bool wielkie_;
+  bool checked_ = false;
+};
+
 class PlainTrackBar : public TrackBar {
  public:
-  explicit PlainTrackBar(int position) { SetPosition(position); }
+  explicit PlainTrackBar(int position = kMin) { SetPosition(position); }
   int Position() const override { return position_; }
   void SetPosition(int position) override;
 
@@ -178,7 +211,7 @@ class PlainTrackBar : public TrackBar {
 
 class PlainSpinEdit : public SpinEdit {
  public:
-  explicit PlainSpinEdit(int value) { SetValue(value); }
+  explicit PlainSpinEdit(int value = kMin) { SetValue(value); }
   int Value() const override;
   void SetValue(int value) override;
   // The text as typed; Value() reads it.
@@ -239,7 +272,7 @@ class PlainFontHolder : public FontHolder {
 
 class PlainColourHolder : public ColourHolder {
  public:
-  explicit PlainColourHolder(Colour colour) : colour_(colour) {}
+  explicit PlainColourHolder(Colour colour = clWindow) : colour_(colour) {}
   Colour GetColour() const override { return colour_; }
   void SetColour(Colour colour) override { colour_ = colour; }
 
@@ -247,11 +280,11 @@ class PlainColourHolder : public ColourHolder {
   Colour colour_;
 };
 
-// The first name's caption before anything is loaded: "Tu wpisz imię ...".
-inline const std::string kImieDomyslne = "Tu wpisz imi\xEA ...";
 // The items of ComboBox_PoESC: "nic nie rób", "minimalizuj program", "wyłącz program".
 std::vector<std::string> PoEscItems();
 
+// The plain holders start at the values the settings table gives before any
+// load.
 class PlainMainWindowSettings : public MainWindowSettings {
  public:
   PlainMainWindowSettings();
@@ -267,10 +300,10 @@ class PlainMainWindowSettings : public MainWindowSettings {
   Flag& Zawszenawierzchu1() override { return zawszeNaWierzchu_; }
 
  private:
-  PlainFlag mezczyzna_{true}, kobieta_, grupa_;
-  PlainFlag imie_, bezImienia_{true};
-  PlainTextHolder imieCaption_{kImieDomyslne};
-  PlainFlag autoKopiowanie_, pasekNarzedzi_{true}, pasekStanu_{true}, zawszeNaWierzchu_;
+  PlainFlag mezczyzna_, kobieta_, grupa_;
+  PlainFlag imie_, bezImienia_;
+  PlainTextHolder imieCaption_;
+  PlainFlag autoKopiowanie_, pasekNarzedzi_, pasekStanu_, zawszeNaWierzchu_;
 };
 
 class PlainGenerationOptions : public GenerationOptions {
@@ -298,22 +331,21 @@ class PlainGenerationOptions : public GenerationOptions {
 
  private:
   PlainFlag rozpZdWielkimiLit_, czyscPrzedWygZd_, genZdOnNowejLin_;
-  PlainFlag wielkie_, male_, fala_;
-  PlainFlag dmDm_{true}, mDmD_, falaLosowo_;
+  PlainCaseFlag wielkie_{male_, true}, male_{wielkie_, false};
+  PlainFlag fala_;
+  PlainFlag dmDm_, mDmD_, falaLosowo_;
   PlainFlag jezykBlogowy_, usunPLlitery_;
-  PlainTrackBar jakCzestoWykrzykniki_{1};
-  // Neither is selected before the settings are loaded; the loader's
-  // default "tyle" selects RadioButton_Tyle.
+  PlainTrackBar jakCzestoWykrzykniki_;
   PlainFlag tyle_, losowo_;
-  PlainSpinEdit spinTyle_{1}, spinOd_{1}, spinDo_{3};
-  PlainTrackBar jakCzestoEmotki_{0};
-  PlainListHolder emotki_{{":]", ":>"}};
+  PlainSpinEdit spinTyle_, spinOd_, spinDo_;
+  PlainTrackBar jakCzestoEmotki_;
+  PlainListHolder emotki_;
 };
 
 class PlainProgramSettings : public ProgramSettings {
  public:
-  // defaultSound: the program folder's "sound.wav" when that file exists,
-  // else the empty text.
+  // defaultSound: the sound file's text before any load (the program
+  // folder's "sound.wav" when that file exists, else the empty text).
   explicit PlainProgramSettings(std::string defaultSound = {});
   ComboBox& ComboBox_PoESC() override { return poEsc_; }
   Flag& CheckBox_GrajDzwiek() override { return grajDzwiek_; }
@@ -326,7 +358,7 @@ class PlainProgramSettings : public ProgramSettings {
   PlainFlag grajDzwiek_;
   PlainTextHolder lokalizacjaDzwieku_;
   PlainFontHolder czcionka_;
-  PlainColourHolder tlo_{clWindow};
+  PlainColourHolder tlo_;
 };
 
 }  // namespace klatwomat

@@ -6,29 +6,12 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "settings/holders.h"
+#include "settings/schema.h"
 
 namespace klatwomat {
-
-// The main window's state and bounds, and the primary screen's size.
-class WindowGeometry {
- public:
-  enum class State { Normal, Maximized, Minimized };
-  virtual ~WindowGeometry() = default;
-  virtual State GetState() const = 0;
-  virtual void SetState(State state) = 0;  // Normal or Maximized
-  virtual int Left() const = 0;
-  virtual int Top() const = 0;
-  virtual int Width() const = 0;
-  virtual int Height() const = 0;
-  virtual void SetLeft(int left) = 0;
-  virtual void SetTop(int top) = 0;
-  virtual void SetWidth(int width) = 0;
-  virtual void SetHeight(int height) = 0;
-  virtual int ScreenWidth() const = 0;
-  virtual int ScreenHeight() const = 0;
-};
 
 // Plain values, for front ends without a window and for tests.
 class PlainWindowGeometry : public WindowGeometry {
@@ -65,8 +48,8 @@ class SettingsView {
   virtual void RunEnablingRules() = 0;
 };
 
-// A load that stopped: a bad colour text, or an emoticon file that cannot be
-// opened. what() is the message for the user (Windows-1250).
+// A load that stopped: an emoticon file that cannot be opened. what() is the
+// message for the user (Windows-1250).
 class BladUstawien : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
@@ -77,7 +60,9 @@ class BladUstawien : public std::runtime_error {
 class SettingsCommands {
  public:
   virtual ~SettingsCommands() = default;
-  // "OnCreate" or "Pozniej"; any other text reads nothing. Throws BladUstawien.
+  // "OnCreate" or "Pozniej"; any other text reads nothing. A value that
+  // cannot be read takes its default and is reported to the user, once for
+  // the whole load. Throws BladUstawien.
   virtual void WczytajUstawienia(std::string_view faza) = 0;
   // Never reports anything; a failed write ends the save silently.
   virtual void ZapiszUstawienia() = 0;
@@ -93,7 +78,9 @@ class PlikUstawien {
   // needs neither).
   void SetOptionWindows(GenerationOptions* opcje, ProgramSettings* ustawienia);
 
-  void WczytajUstawienia(std::string_view faza);
+  // A value that its form cannot read takes its default and the load goes
+  // on; the result holds one warning per such value (Windows-1250).
+  std::vector<std::string> WczytajUstawienia(std::string_view faza);
   void ZapiszUstawienia() noexcept;
   void ZastosujUstawienia(SettingsView& view);
 
@@ -101,6 +88,9 @@ class PlikUstawien {
   std::filesystem::path PlikEmotek() const { return katalog_ / "Emotki.txt"; }
   // KatalogProgramu + "sound.wav", as Windows-1250 text.
   std::string DomyslnyDzwiek() const;
+  // The sound file's text before any load: DomyslnyDzwiek() when that file
+  // exists, else the empty text.
+  std::string PoczatkowyDzwiek() const;
 
  private:
   std::filesystem::path katalog_;
@@ -108,6 +98,8 @@ class PlikUstawien {
   WindowGeometry& okno_;
   GenerationOptions* opcje_ = nullptr;
   ProgramSettings* ustawienia_ = nullptr;
+
+  Holders Obecne() const { return {&form1_, &okno_, opcje_, ustawienia_}; }
 };
 
 }  // namespace klatwomat

@@ -125,8 +125,13 @@ std::string ColourText(Colour colour) {
   return text;
 }
 
-std::string BadColourMessage(std::string_view text) {
-  return "'" + std::string(text) + "' is not a valid integer value";
+std::string BadValueWarning(std::string_view file, std::string_view section, std::string_view key,
+                            std::string_view value, bool keptSelection) {
+  // „ ” — in Windows-1250.
+  const std::string open = "\x84", close = "\x94", dash = " \x97 ";
+  return open + std::string(file) + close + ", [" + std::string(section) + "] " + std::string(key) +
+         ": nieprawid\xB3owa warto\x9C\xE6 " + open + std::string(value) + close + dash +
+         (keptSelection ? "pozostawiono poprzedni wyb\xF3r." : "u\xBFyto domy\x9Clnej.");
 }
 
 }  // namespace klatwomat

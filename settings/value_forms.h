@@ -24,7 +24,11 @@ std::optional<Colour> ParseColour(std::string_view text);
 // digits.
 std::string ColourText(Colour colour);
 
-// The message of a colour text that cannot be read.
-std::string BadColourMessage(std::string_view text);
+// The warning about a value that its form cannot read (Windows-1250):
+// „Ustawienia.ini”, [section] key: nieprawidłowa wartość „value” — użyto
+// domyślnej. (or, where the value keeps what was selected, "pozostawiono
+// poprzedni wybór").
+std::string BadValueWarning(std::string_view file, std::string_view section, std::string_view key,
+                            std::string_view value, bool keptSelection = false);
 
 }  // namespace klatwomat

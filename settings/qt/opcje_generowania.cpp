@@ -20,6 +20,8 @@
 #include "common/version.h"
 #include "qt/input_box.h"
 #include "qt/window_helpers.h"
+#include "settings/rules.h"
+#include "settings/schema.h"
 
 using klatwomat::FromQt;
 using klatwomat::ToQt;
@@ -154,13 +156,7 @@ TForm_OpcjeGenerowania::TForm_OpcjeGenerowania(klatwomat::SettingsCommands& sett
   ConnectHandlers();
   PreviewKeys();
 
-  // Before any load, as the holders' defaults say.
-  radioButton_Efekt_DmDm_->setChecked(true);
-  spinTyle_->SetValue(1);
-  spinOd_->SetValue(1);
-  spinDo_->SetValue(3);
-  trackBar_JakCzesto_Wykrzykniki_->setValue(1);
-  emotki_.SetItems({":]", ":>"});
+  klatwomat::ApplyDefaults({.opcje = this});
   TrackBar_JakCzesto_WykrzyknikiChange();
   TrackBar_JakCzesto_EmotkiChange();
 }
@@ -369,30 +365,21 @@ void TForm_OpcjeGenerowania::CheckBox_Efekt_FalaClick() {
 void TForm_OpcjeGenerowania::CheckBox_Efekt_WszystkeLiteryWielkieClick(QObject* sender) {
   QCheckBox* wielkie = checkBox_Efekt_WszystkeLiteryWielkie_;
   QCheckBox* male = checkBox_Efekt_WszystkeLiteryMale_;
-  if (sender == wielkie && wielkie->isChecked()) male->setChecked(false);
-  if (sender == male && male->isChecked()) wielkie->setChecked(false);
-  if (wielkie->isChecked() && male->isChecked()) {
-    wielkie->setChecked(false);
-    male->setChecked(false);
-  }
+  std::optional<klatwomat::CaseEffect> changed;
+  if (sender == wielkie) changed = klatwomat::CaseEffect::Wielkie;
+  if (sender == male) changed = klatwomat::CaseEffect::Male;
+  const klatwomat::CaseEffects settled =
+      klatwomat::SettleCaseEffects({wielkie->isChecked(), male->isChecked()}, changed);
+  wielkie->setChecked(settled.wielkie);
+  male->setChecked(settled.male);
 }
 
-// Each correction is itself a change of the box and runs the rule again,
-// until the bounds are in order or the value is stuck at the end of the range.
 void TForm_OpcjeGenerowania::SpinEdit_OdChange() {
-  while (spinOd_->Value() >= spinDo_->Value()) {
-    const QString before = spinOd_->text();
-    spinOd_->SetValue(spinOd_->Value() - 1);
-    if (spinOd_->text() == before) break;
-  }
+  if (std::optional<int> od = klatwomat::LoweredLowest(spinOd_->Value(), spinDo_->Value())) spinOd_->SetValue(*od);
 }
 
 void TForm_OpcjeGenerowania::SpinEdit_DoChange() {
-  while (spinDo_->Value() <= spinOd_->Value()) {
-    const QString before = spinDo_->text();
-    spinDo_->SetValue(spinDo_->Value() + 1);
-    if (spinDo_->text() == before) break;
-  }
+  if (std::optional<int> doo = klatwomat::RaisedHighest(spinOd_->Value(), spinDo_->Value())) spinDo_->SetValue(*doo);
 }
 
 // ---- the emoticon list ---------------------------------------------------

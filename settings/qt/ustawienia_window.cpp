@@ -22,6 +22,7 @@
 #include "settings/qt/qt_colour.h"
 #include "settings/qt/qt_holders.h"
 #include "settings/qt/sample_widgets.h"
+#include "settings/schema.h"
 
 namespace {
 
@@ -69,6 +70,7 @@ TForm_Ustawienia::TForm_Ustawienia(klatwomat::SettingsCommands& settings, const 
   // Centred the first time; later it opens where it was left.
   klatwomat::CentreOnScreen(this);
   PreviewKeys();
+  klatwomat::ApplyDefaults({.ustawienia = this});
   WlWyl();
 }
 
@@ -85,7 +87,6 @@ QWidget* TForm_Ustawienia::BudujGlowne(const std::string& defaultSound) {
   comboPoEsc_ = new QComboBox(program);
   comboPoEsc_->setObjectName("ComboBox_PoESC");
   for (const std::string& item : klatwomat::PoEscItems()) comboPoEsc_->addItem(klatwomat::ToQt(item));
-  comboPoEsc_->setCurrentIndex(0);
   auto* programLayout = new QVBoxLayout(program);
   programLayout->addWidget(new QLabel(QStringLiteral("Po wciśnięciu ESC:"), program));
   programLayout->addWidget(comboPoEsc_);
@@ -223,7 +224,9 @@ void TForm_Ustawienia::ButtonZmienCzcionkeClick() {
 
 void TForm_Ustawienia::FontDialog1Apply() { czcionka_->SetFont(fontDialog_->Chosen()); }
 
-void TForm_Ustawienia::Button_PrzywrocDomCzcionkeClick() { czcionka_->SetFont(klatwomat::Font{}); }
+void TForm_Ustawienia::Button_PrzywrocDomCzcionkeClick() {
+  klatwomat::ApplyDefaults({.ustawienia = this}, "Ustawienia (czcionka)");
+}
 
 // A colour left as it was stays a desktop colour; a chosen one is RGB.
 void TForm_Ustawienia::Button_ZmienTloClick() {
@@ -233,4 +236,4 @@ void TForm_Ustawienia::Button_ZmienTloClick() {
   if (colorDialog_->selectedColor() != start) tlo_->SetColour(klatwomat::FromQColor(colorDialog_->selectedColor()));
 }
 
-void TForm_Ustawienia::Button_PrzywrocDomTloClick() { tlo_->SetColour(klatwomat::clWindow); }
+void TForm_Ustawienia::Button_PrzywrocDomTloClick() { klatwomat::ApplyDefaults({.ustawienia = this}, "Ustawienia (tlo)"); }

@@ -48,6 +48,8 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"KeyOfTheNextSection", "[A]\r\n[B]\r\nk=1\r\n", "A", "k", std::nullopt},
         ReadCase{"KeyBeforeAnySection", "k=1\r\n[A]\r\n", "A", "k", std::nullopt},
         ReadCase{"LineFeedsOnly", "[A]\nx=1\nk=2\n", "A", "k", "2"},
+        ReadCase{"CarriageReturnsOnly", "[B]\rk=1\r[A]\rx=1\rk=2\r", "A", "k", "2"},
+        ReadCase{"MixedLineEnds", "[A]\r\nx=1\rk=2\n", "A", "k", "2"},
         ReadCase{"NoBreakAtTheEnd", "[A]\r\nk=5", "A", "k", "5"},
         ReadCase{"EmptyFile", "", "A", "k", std::nullopt},
         ReadCase{"BlanksInsideBrackets", " [ A ] ; note\r\nk=1\r\n", "A", "k", "1"},
@@ -94,6 +96,10 @@ INSTANTIATE_TEST_SUITE_P(
         WriteCase{"AddsAMissingSectionAtTheEnd", "[A]\r\nx=1\r\n", {{"B/k", "2"}}, "[A]\r\nx=1\r\n\r\n[B]\r\nk=2\r\n"},
         WriteCase{"BreaksALastLineWithoutOne", "[A]\r\nx=1", {{"k", "2"}}, "[A]\r\nx=1\r\nk=2\r\n"},
         WriteCase{"KeepsLineFeedOnlyLines", "[A]\nx=1\ny=2\n", {{"x", "3"}, {"k", "4"}}, "[A]\nx=3\ny=2\nk=4\r\n"},
+        WriteCase{"KeepsCarriageReturnOnlyLines",
+                  "[A]\rx=1\ry=2\r[B]\rz=5\r",
+                  {{"x", "3"}, {"k", "4"}},
+                  "[A]\rx=3\ry=2\rk=4\r\n[B]\rz=5\r"},
         WriteCase{"LineBreaksInAValueBecomeBlanks",
                   "",
                   {{"imie", "Jan\r\n[B]\nk=0"}},
@@ -156,7 +162,9 @@ TEST(ColourForm, ReadsNamesInAnyCaseAndNumbers) {
   EXPECT_EQ(ParseColour("255"), 0xFFu);
   EXPECT_EQ(ParseColour("-1"), 0xFFFFFFFFu);
   for (const char* bad : {"", "zielony", "clBlu", "cl Blue", "$GG"}) EXPECT_EQ(ParseColour(bad), std::nullopt) << bad;
-  EXPECT_EQ(BadColourMessage("zielony"), "'zielony' is not a valid integer value");
+  EXPECT_EQ(BadValueWarning("Ustawienia.ini", "Ustawienia (czcionka)", "kolor", "zielony"),
+            "\x84Ustawienia.ini\x94, [Ustawienia (czcionka)] kolor: nieprawid\xB3owa warto\x9C\xE6 \x84zielony\x94 \x97 "
+            "u\xBFyto domy\x9Clnej.");
 }
 
 struct EmotkiCase {

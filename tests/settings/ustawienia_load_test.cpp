@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "settings/ustawienia.h"
+#include "settings/value_forms.h"
 #include "tests/settings/ustawienia_fixture.h"
 
 namespace klatwomat {
@@ -259,18 +260,26 @@ TEST_F(SoundFile, FallsBackToTheProgramsSoundThenToNothing) {
 
 // ---- Failures ------------------------------------------------------------------
 
+// The warning for a value of Ustawienia.ini that its form cannot read.
+std::string Warning(const char* section, const char* key, const std::string& value, bool kept = false) {
+  return BadValueWarning("Ustawienia.ini", section, key, value, kept);
+}
+
 struct BadColourCase {
   const char* name;
   std::string font;
   std::string background;
   std::string message;
+  Colour fontColour, backgroundColour;
 };
 
 void PrintTo(const BadColourCase& c, std::ostream* os) { *os << c.name; }
 
 class BadColour : public SettingsFolder, public ::testing::WithParamInterface<BadColourCase> {};
 
-TEST_P(BadColour, StopsTheLoadAtThatKey) {
+// The bad value takes its default, every other value still loads, and the
+// load says which value it was.
+TEST_P(BadColour, TakesItsDefaultAndTheRestLoads) {
   const BadColourCase& c = GetParam();
   WriteBytes(Ini(), "[Ustawienia programu]\r\nPoNacisnieciuESC=1\r\n"
                     "[Opcje generowania (emotki)]\r\nJakCzestoStawiac=4\r\n"
@@ -279,30 +288,114 @@ TEST_P(BadColour, StopsTheLoadAtThatKey) {
                     "[Widok]\r\nPasekStanu=0\r\n[Adresat]\r\nimie=Ola\r\n");
   WriteBytes(Emotki(), ";)\r\n");
   Windows w;
-  try {
-    Plik(w).WczytajUstawienia("Pozniej");
-    FAIL() << "no error";
-  } catch (const BladUstawien& error) {
-    EXPECT_EQ(std::string(error.what()), c.message);
-  }
+  w.ustawienia.Label_Czcionka().SetFont({"Arial", 10, 0x123456, 0});
+  w.ustawienia.Shape_Tlo().SetColour(0x654321);
+  EXPECT_EQ(Plik(w).WczytajUstawienia("Pozniej"), std::vector<std::string>{c.message});
   // Loaded before the bad key:
   EXPECT_EQ(w.ustawienia.ComboBox_PoESC().ItemIndex(), 1);
   EXPECT_EQ(w.opcje.TrackBar_JakCzesto_Emotki().Position(), 4);
   EXPECT_EQ(w.opcje.ListBox_Emotki().Items(), std::vector<std::string>{";)"});
   EXPECT_EQ(w.ustawienia.Label_Czcionka().GetFont().name, "Arial");
   EXPECT_EQ(w.ustawienia.Label_Czcionka().GetFont().size, 12);
-  // Untouched after it:
-  EXPECT_EQ(w.ustawienia.Shape_Tlo().GetColour(), clWindow);
-  EXPECT_TRUE(w.form1.Pasekstanu1().Checked());
-  EXPECT_EQ(w.form1.ImieCaption().Text(), kImieDomyslne);
+  // The bad one, and those after it:
+  EXPECT_EQ(w.ustawienia.Label_Czcionka().GetFont().colour, c.fontColour);
+  EXPECT_EQ(w.ustawienia.Label_Czcionka().GetFont().style, 1);
+  EXPECT_EQ(w.ustawienia.Shape_Tlo().GetColour(), c.backgroundColour);
+  EXPECT_FALSE(w.form1.Pasekstanu1().Checked());
+  EXPECT_EQ(w.form1.ImieCaption().Text(), "Ola");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BadColour,
-    ::testing::Values(BadColourCase{"FontColour", "zielony", "clRed", "'zielony' is not a valid integer value"},
-                      BadColourCase{"EmptyFontColour", "", "clRed", "'' is not a valid integer value"},
-                      BadColourCase{"Background", "clBlack", "t\xB3o", "'t\xB3o' is not a valid integer value"}),
+    ::testing::Values(
+        BadColourCase{"FontColour", "zielony", "clRed", Warning("Ustawienia (czcionka)", "kolor", "zielony"), clBlack,
+                      0x0000FF},
+        BadColourCase{"EmptyFontColour", "", "clRed", Warning("Ustawienia (czcionka)", "kolor", ""), clBlack, 0x0000FF},
+        BadColourCase{"Background", "clBlue", "t\xB3o", Warning("Ustawienia (tlo)", "kolor", "t\xB3o"), 0xFF0000,
+                      clWindow}),
     [](const auto& info) { return std::string(info.param.name); });
+
+struct NotANumberCase {
+  const char* name;
+  const char* section;
+  const char* key;
+  const char* value;
+  bool kept;
+  std::function<void(Windows&)> check;
+};
+
+void PrintTo(const NotANumberCase& c, std::ostream* os) { *os << c.name; }
+
+class NotANumber : public SettingsFolder, public ::testing::WithParamInterface<NotANumberCase> {};
+
+// A text where a number is expected: the default (or, for the name choice,
+// the selection it had), and a warning naming the file, section, key and value.
+TEST_P(NotANumber, GivesTheDefaultAndAWarning) {
+  const NotANumberCase& c = GetParam();
+  WriteBytes(Ini(), std::string("[") + c.section + "]\r\n" + c.key + "=" + c.value + "\r\n[Edycja]\r\nAutoKopiowanie=1\r\n");
+  Windows w;
+  w.form1.Imie().SetChecked(true);
+  w.form1.PasekNarzedzi1().SetChecked(false);
+  w.opcje.SpinEdit_Od().SetValue(2);
+  w.ustawienia.Label_Czcionka().SetFont({"Arial", 20, clBlack, 0});
+  w.ustawienia.ComboBox_PoESC().SetItemIndex(2);
+  EXPECT_EQ(Plik(w).WczytajUstawienia("Pozniej"), std::vector<std::string>{Warning(c.section, c.key, c.value, c.kept)});
+  c.check(w);
+  EXPECT_TRUE(w.form1.AutoKopiowanie().Checked());  // the rest loads
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NotANumber,
+    ::testing::Values(
+        NotANumberCase{"FontSize", "Ustawienia (czcionka)", "wielkosc", "duza", false,
+                       [](Windows& w) { EXPECT_EQ(w.ustawienia.Label_Czcionka().GetFont().size, 8); }},
+        NotANumberCase{"Flag", "Widok", "PasekNarzedzi", "tak", false,
+                       [](Windows& w) { EXPECT_TRUE(w.form1.PasekNarzedzi1().Checked()); }},
+        NotANumberCase{"Bound", "Opcje generowania (wykrzykniki)", "LosowoOd", "1.5", false,
+                       [](Windows& w) { EXPECT_EQ(w.opcje.SpinEdit_Od().Value(), 1); }},
+        NotANumberCase{"EmptyEscIndex", "Ustawienia programu", "PoNacisnieciuESC", "", false,
+                       [](Windows& w) { EXPECT_EQ(w.ustawienia.ComboBox_PoESC().ItemIndex(), 0); }},
+        NotANumberCase{"NameChoiceKept", "Adresat", "CzyZImieniem", "tak", true,
+                       [](Windows& w) { EXPECT_TRUE(w.form1.Imie().Checked()); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A whole file as a user keeps it, with one bad colour in the middle: every
+// later key still loads, and the next save keeps every other line as it was.
+TEST_F(FirstRun, BadColourLosesNothingElse) {
+  const std::string user =
+      "[Ustawienia programu]\r\nszerokosc=640\r\nwysokosc=480\r\nx=10\r\ny=20\r\nokno=normalne\r\n"
+      "PoNacisnieciuESC=2\r\nGrajDzwiek=1\r\nLokalizacjaDzwieku=\r\n\r\n"
+      "[Adresat]\r\nplec=kobieta\r\nCzyZImieniem=1\r\nimie=Ola\r\n\r\n"
+      "[Ustawienia (czcionka)]\r\nnazwa=Arial\r\nwielkosc=12\r\nkolor=czerwony\r\nstyl=3\r\n\r\n"
+      "[Ustawienia (tlo)]\r\nkolor=clYellow\r\n\r\n"
+      "[Edycja]\r\nAutoKopiowanie=1\r\n\r\n"
+      "[Widok]\r\nPasekNarzedzi=0\r\nPasekStanu=0\r\nZawszeNaWierzchu=1\r\n";
+  WriteBytes(Ini(), user);
+  Windows w;
+  PlikUstawien plik = Plik(w);
+  plik.WczytajUstawienia("OnCreate");
+  EXPECT_EQ(plik.WczytajUstawienia("Pozniej"),
+            std::vector<std::string>{Warning("Ustawienia (czcionka)", "kolor", "czerwony")});
+  EXPECT_EQ(w.ustawienia.Label_Czcionka().GetFont(), (Font{"Arial", 12, clBlack, kBold | kItalic}));
+  EXPECT_EQ(w.ustawienia.Shape_Tlo().GetColour(), 0x00FFFFu);
+  EXPECT_TRUE(w.form1.AutoKopiowanie().Checked());
+  EXPECT_FALSE(w.form1.PasekNarzedzi1().Checked());
+  EXPECT_FALSE(w.form1.Pasekstanu1().Checked());
+  EXPECT_TRUE(w.form1.Zawszenawierzchu1().Checked());
+  EXPECT_TRUE(w.form1.Kobieta().Checked());
+  EXPECT_TRUE(w.form1.Imie().Checked());
+
+  plik.ZapiszUstawienia();
+  const std::string saved = testing::ReadBytes(Ini());
+  std::string kept = user;
+  kept.replace(kept.find("kolor=czerwony"), 14, "kolor=clBlack");
+  EXPECT_TRUE(saved.starts_with(kept.substr(0, kept.find("\r\n[Ustawienia (czcionka)]"))));
+  for (const char* section : {"[Ustawienia (czcionka)]", "[Ustawienia (tlo)]", "[Edycja]", "[Widok]"}) {
+    const std::size_t at = kept.find(section);
+    const std::string block = kept.substr(at, kept.find("\r\n\r\n", at) - at);
+    EXPECT_NE(saved.find(block), std::string::npos) << block;
+  }
+}
 
 class EmoticonFile : public SettingsFolder {};
 

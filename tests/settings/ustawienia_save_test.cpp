@@ -127,62 +127,50 @@ TEST_F(Save, MinimisedWritesNeitherStateNorGeometry) {
   EXPECT_TRUE(ReadBytes(Ini()).starts_with("[Ustawienia programu]\r\nx=10\r\nokno=zmaksymalizowane\r\nPoNacisnieciuESC=0\r\n"));
 }
 
-// Every holder away from its default, saved and loaded by a second run.
-TEST_F(Save, WhatIsSavedComesBack) {
+// (Every setting's own round trip is in ustawienia_schema_test.cpp.)
+TEST_F(Save, QuotedFirstNameComesBackWithoutItsQuotes) {
   Windows a;
   PlikUstawien plik = Started(a);
-  a.okno.left = -30, a.okno.top = 40, a.okno.width = 700, a.okno.height = 500;
-  a.form1.Kobieta().SetChecked(true);
-  a.form1.Imie().SetChecked(true);
   a.form1.ImieCaption().SetText("\"Ma\xB3gorzata\"");
-  a.form1.AutoKopiowanie().SetChecked(true);
-  a.form1.PasekNarzedzi1().SetChecked(false);
-  a.form1.Zawszenawierzchu1().SetChecked(true);
-  a.ustawienia.ComboBox_PoESC().SetItemIndex(2);
-  a.ustawienia.CheckBox_GrajDzwiek().SetChecked(true);
-  a.ustawienia.Label_Czcionka().SetFont({"Courier New", 14, 0x0080FF00, kBold | kUnderline});
   a.ustawienia.Shape_Tlo().SetColour(0xFF0000);
-  a.opcje.CheckBox_GenZdOnNowejLin().SetChecked(true);
-  a.opcje.CheckBox_Efekt_WszystkeLiteryWielkie().SetChecked(true);
-  a.opcje.RadioButton_Efekt_mDmD().SetChecked(true);
-  a.opcje.CheckBox_Efekt_UsunPLlitery().SetChecked(true);
-  a.opcje.TrackBar_JakCzesto_Wykrzykniki().SetPosition(4);
-  a.opcje.RadioButton_Losowo().SetChecked(true);
-  a.opcje.SpinEdit_Tyle().SetValue(7);
-  a.opcje.SpinEdit_Od().SetValue(4);
-  a.opcje.SpinEdit_Do().SetValue(9);
-  a.opcje.TrackBar_JakCzesto_Emotki().SetPosition(5);
-  a.opcje.ListBox_Emotki().SetItems({"", " :D ", "\xB9"});
   plik.ZapiszUstawienia();
-  IniFile ini(ReadBytes(Ini()));
-  EXPECT_EQ(ini.Read("Ustawienia (czcionka)", "kolor"), "$0080FF00");
-  EXPECT_EQ(ini.Read("Ustawienia (tlo)", "kolor"), "clBlue");
+  EXPECT_EQ(IniFile(ReadBytes(Ini())).Read("Ustawienia (tlo)", "kolor"), "clBlue");
 
   Windows b;
   Started(b);
-  EXPECT_EQ(std::tie(b.okno.left, b.okno.top, b.okno.width, b.okno.height), std::make_tuple(-30, 40, 700, 500));
-  EXPECT_TRUE(b.form1.Kobieta().Checked());
-  EXPECT_TRUE(b.form1.Imie().Checked());
   EXPECT_EQ(b.form1.ImieCaption().Text(), "Ma\xB3gorzata");  // the quotes are lost, as the file's reader does
-  EXPECT_TRUE(b.form1.AutoKopiowanie().Checked());
-  EXPECT_FALSE(b.form1.PasekNarzedzi1().Checked());
-  EXPECT_TRUE(b.form1.Pasekstanu1().Checked());
-  EXPECT_TRUE(b.form1.Zawszenawierzchu1().Checked());
-  EXPECT_EQ(b.ustawienia.ComboBox_PoESC().ItemIndex(), 2);
-  EXPECT_TRUE(b.ustawienia.CheckBox_GrajDzwiek().Checked());
-  EXPECT_EQ(b.ustawienia.Label_Czcionka().GetFont(), a.ustawienia.Label_Czcionka().GetFont());
-  EXPECT_EQ(b.ustawienia.Shape_Tlo().GetColour(), 0xFF0000u);
-  EXPECT_TRUE(b.opcje.CheckBox_GenZdOnNowejLin().Checked());
-  EXPECT_TRUE(b.opcje.CheckBox_Efekt_WszystkeLiteryWielkie().Checked());
-  EXPECT_TRUE(b.opcje.RadioButton_Efekt_mDmD().Checked());
-  EXPECT_TRUE(b.opcje.CheckBox_Efekt_UsunPLlitery().Checked());
-  EXPECT_EQ(b.opcje.TrackBar_JakCzesto_Wykrzykniki().Position(), 4);
-  EXPECT_TRUE(b.opcje.RadioButton_Losowo().Checked());
-  EXPECT_EQ(b.opcje.SpinEdit_Tyle().Value(), 7);
-  EXPECT_EQ(b.opcje.SpinEdit_Od().Value(), 4);
-  EXPECT_EQ(b.opcje.SpinEdit_Do().Value(), 9);
-  EXPECT_EQ(b.opcje.TrackBar_JakCzesto_Emotki().Position(), 5);
-  EXPECT_EQ(b.opcje.ListBox_Emotki().Items(), a.opcje.ListBox_Emotki().Items());
+}
+
+// A file saved with lone CR line ends (old Mac editors) reads line by line,
+// and a save changes values where they stand, keeping the file's line ends.
+TEST_F(Save, CarriageReturnOnlyFileIsReadAndKept) {
+  std::string user = kFirstSave;
+  for (auto [from, to] : {std::pair<const char*, const char*>{"szerokosc=520", "szerokosc=640"},
+                          {"plec=mezczyzna", "plec=grupa"}, {"Fala=0", "Fala=1"}, {"LosowoDo=3", "LosowoDo=7"},
+                          {"kolor=clBlack", "kolor=clRed"}, {"PasekStanu=1", "PasekStanu=0"}})
+    user.replace(user.find(from), std::string(from).size(), to);
+  for (std::size_t at; (at = user.find("\r\n")) != std::string::npos;) user.erase(at + 1, 1);
+  WriteBytes(Ini(), user);
+  WriteBytes(Emotki(), ":]\r\n:>\r\n");
+
+  Windows w;
+  PlikUstawien plik = Started(w);
+  EXPECT_EQ(w.okno.width, 640);
+  EXPECT_TRUE(w.form1.Grupa().Checked());
+  EXPECT_TRUE(w.opcje.CheckBox_Efekt_Fala().Checked());
+  EXPECT_EQ(w.opcje.SpinEdit_Do().Value(), 7);
+  EXPECT_EQ(w.ustawienia.Label_Czcionka().GetFont().colour, 0x0000FFu);
+  EXPECT_FALSE(w.form1.Pasekstanu1().Checked());  // the last key
+
+  plik.ZapiszUstawienia();
+  EXPECT_EQ(ReadBytes(Ini()), user);
+  w.form1.Pasekstanu1().SetChecked(true);
+  w.opcje.SpinEdit_Tyle().SetValue(5);
+  plik.ZapiszUstawienia();
+  std::string changed = user;
+  changed.replace(changed.find("PasekStanu=0"), 12, "PasekStanu=1");
+  changed.replace(changed.find("tyle=1"), 6, "tyle=5");
+  EXPECT_EQ(ReadBytes(Ini()), changed);
 }
 
 TEST_F(Save, EmptyFirstNameComesBackEmpty) {

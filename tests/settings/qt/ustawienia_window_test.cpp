@@ -30,6 +30,7 @@ class FileSettings : public klatwomat::SettingsCommands, public klatwomat::Setti
  public:
   explicit FileSettings(const QString& folder) : plik_(folder.toStdString(), form1_, geometry_) {}
   void Attach(klatwomat::ProgramSettings* window) { plik_.SetOptionWindows(&opcje_, window); }
+  std::filesystem::path EmoticonFile() const { return plik_.PlikEmotek(); }
 
   void WczytajUstawienia(std::string_view faza) override {
     calls.push_back("Wczytaj " + std::string(faza));
@@ -116,6 +117,7 @@ class UstawieniaWindowTest : public QObject {
   void boldItalicAndOkSavesAndApplies();
   void restoreButtonsGiveDefaults();
   void failedReloadKeepsWindowOpen();
+  void badColourStillReloadsTheRest();
   void testButtonFollowsTypedPath();
   void chosenSoundFileFillsPath();
   void backgroundChooserStartsAtSampleColour();
@@ -276,16 +278,34 @@ void UstawieniaWindowTest::restoreButtonsGiveDefaults() {
 
 void UstawieniaWindowTest::failedReloadKeepsWindowOpen() {
   Open();
-  settings_->Replace("kolor=clBlack", "kolor=zielonkawy");
+  QVERIFY(std::filesystem::remove(settings_->EmoticonFile()));
+  std::filesystem::create_directory(settings_->EmoticonFile());
   QString shown;
   WhenModal<QMessageBox>([&shown](QMessageBox* box) {
     shown = box->text();
     box->accept();
   });
   PressOnFocused(Qt::Key_Escape);
-  QCOMPARE(shown, QString("'zielonkawy' is not a valid integer value"));
+  QCOMPARE(shown, "Cannot open file \"" + QString::fromStdString(settings_->EmoticonFile().string()) +
+                      "\". Is a directory");
   QVERIFY(window_->isVisible());
   QCOMPARE(settings_->calls.back(), std::string("Wczytaj Pozniej"));
+}
+
+// A value that cannot be read no longer stops the reload: it takes its
+// default, the rest comes back from the file and the window closes.
+void UstawieniaWindowTest::badColourStillReloadsTheRest() {
+  Open();
+  settings_->Replace("kolor=clBlack", "kolor=zielonkawy");
+  window_->ComboBox_PoESC().SetItemIndex(2);
+  window_->Shape_Tlo().SetColour(0x123456);
+  window_->Label_Czcionka().SetFont({"Arial", 20, 0x00FF00, 0});
+  PressOnFocused(Qt::Key_Escape);
+  QVERIFY(!window_->isVisible());
+  QCOMPARE(settings_->calls.back(), std::string("Zastosuj"));
+  QCOMPARE(window_->ComboBox_PoESC().ItemIndex(), 0);
+  QCOMPARE(window_->Shape_Tlo().GetColour(), klatwomat::clWindow);
+  QVERIFY(window_->Label_Czcionka().GetFont() == Font{});
 }
 
 void UstawieniaWindowTest::testButtonFollowsTypedPath() {
