@@ -20,6 +20,7 @@
 #include <QStyle>
 #include <QTextCursor>
 #include <QTextDocumentFragment>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QUrl>
@@ -122,9 +123,7 @@ void TForm1::UtworzPozostaleOkna() {
   form_Info_ = new TForm_Info(this);
   form_Creditsy_ = new TForm_Creditsy(this);
   form_Historia_ = new TForm_Historia(this);
-  const std::string dzwiek = plik_->DomyslnyDzwiek();
-  const bool jestDzwiek = QFile::exists(ToQt(dzwiek));
-  form_Ustawienia_ = new TForm_Ustawienia(*this, jestDzwiek ? dzwiek : std::string(), this);
+  form_Ustawienia_ = new TForm_Ustawienia(*this, plik_->PoczatkowyDzwiek(), this);
   form_OpcjeGenerowania_ = new TForm_OpcjeGenerowania(*this, this);
   form_Info_->setObjectName(QStringLiteral("Form_Info"));
   form_Creditsy_->setObjectName(QStringLiteral("Form_Creditsy"));
@@ -356,7 +355,22 @@ void TForm1::UtworzPasekStanu() {
 
 // ---- Settings ---------------------------------------------------------------
 
-void TForm1::WczytajUstawienia(std::string_view faza) { plik_->WczytajUstawienia(faza); }
+// Values that could not be read are told in one message box, once the event
+// that loaded them has run (so the settings are applied behind it); those of
+// phase "OnCreate" wait for the rest.
+void TForm1::WczytajUstawienia(std::string_view faza) {
+  for (std::string& ostrzezenie : plik_->WczytajUstawienia(faza)) ostrzezenia_.push_back(std::move(ostrzezenie));
+  if (klatwomat::PhaseNamed(faza) == klatwomat::Phase::OnCreate || ostrzezenia_.empty()) return;
+  QTimer::singleShot(0, this, &TForm1::PokazOstrzezenia);
+}
+
+void TForm1::PokazOstrzezenia() {
+  if (ostrzezenia_.empty()) return;
+  std::string tekst;
+  for (const std::string& ostrzezenie : ostrzezenia_) tekst += (tekst.empty() ? "" : "\n") + ostrzezenie;
+  ostrzezenia_.clear();
+  QMessageBox::warning(this, ToQt(klatwomat::NazwaProgramu), ToQt(tekst));
+}
 void TForm1::ZapiszUstawienia() { plik_->ZapiszUstawienia(); }
 void TForm1::ZastosujUstawienia() { plik_->ZastosujUstawienia(*this); }
 

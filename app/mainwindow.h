@@ -156,6 +156,7 @@ class TForm1 : public QMainWindow,
   void WyslijDoMemoCoJakisCzas();
   void WyslijDoMemo();
   void PokazBlad(const std::exception& error);
+  void PokazOstrzezenia();
   bool ZapiszDo(const QString& fileName);
   bool UruchomSaveDialog1();
   void RozlaczSyntalk();
@@ -192,6 +193,7 @@ class TForm1 : public QMainWindow,
   klatwomat::ActionFlag pasekstanu1_{nullptr}, zawszenawierzchu1_{nullptr};
 
   std::unique_ptr<klatwomat::PlikUstawien> plik_;
+  std::vector<std::string> ostrzezenia_;  // of loads not yet told to the user
   std::unique_ptr<klatwomat::Generator> generator_;
   TForm_Info* form_Info_ = nullptr;
   TForm_Creditsy* form_Creditsy_ = nullptr;

@@ -71,18 +71,14 @@ int BladWywolania(const std::string& komunikat) {
 // The holders of the three windows, loaded from the program's files.
 struct Ustawienia {
   explicit Ustawienia(const std::filesystem::path& katalog)
-      : program(DomyslnyDzwiek(katalog)), plik(katalog, form1, okno) {
+      : plik(katalog, form1, okno), program(plik.PoczatkowyDzwiek()) {
     plik.SetOptionWindows(&opcje, &program);
-  }
-  static std::string DomyslnyDzwiek(const std::filesystem::path& katalog) {
-    const auto dzwiek = katalog / "sound.wav";
-    return std::filesystem::exists(dzwiek) ? Utf8ToCp1250(dzwiek.string()) : std::string();
   }
   PlainMainWindowSettings form1;
   PlainGenerationOptions opcje;
-  PlainProgramSettings program;
   PlainWindowGeometry okno;  // unused: phase "Pozniej" does not touch it
   PlikUstawien plik;
+  PlainProgramSettings program;
 };
 
 void ZastosujOpcje(const Zadanie& zadanie, MainWindowSettings& form1) {
@@ -99,7 +95,9 @@ void ZastosujOpcje(const Zadanie& zadanie, MainWindowSettings& form1) {
 int Generuj(const Zadanie& zadanie, const std::filesystem::path& katalog, const Wyjscie& wyjscie) {
   Ustawienia ustawienia(katalog);
   try {
-    ustawienia.plik.WczytajUstawienia("Pozniej");
+    // A value that cannot be read takes its default; the rest still loads.
+    for (const std::string& ostrzezenie : ustawienia.plik.WczytajUstawienia("Pozniej"))
+      Blad("ostrzeżenie: " + Cp1250ToUtf8(ostrzezenie));
   } catch (const BladUstawien& e) {
     // As in the window: what was loaded before the fault stays, the rest keeps its defaults.
     Blad("ostrzeżenie: " + Cp1250ToUtf8(e.what()));

@@ -47,6 +47,23 @@ class MainWindowTest : public QObject {
     QCOMPARE(menus, QStringList({"Plik", "Opcje", "Edycja", "Widok", "Efekty", "Pomoc"}));
   }
 
+  // Values that cannot be read: one message in Polish names each, and every
+  // other setting is still loaded and applied.
+  void badValuesAreToldOnceAndTheRestApplied() {
+    Program p;
+    fixture::WriteFile(p.Path("Ustawienia.ini"),
+                       "[Ustawienia programu]\r\nszerokosc=szeroka\r\n"
+                       "[Ustawienia (czcionka)]\r\nkolor=czerwony\r\n[Widok]\r\nPasekStanu=0\r\n");
+    fixture::ModalWatcher box(fixture::CloseModal);
+    TForm1& w = p.Start();
+    QTRY_COMPARE(box.seen, 1);
+    QCOMPARE(box.texts,
+             QStringList{QStringLiteral("„Ustawienia.ini”, [Ustawienia programu] szerokosc: nieprawidłowa wartość "
+                                        "„szeroka” — użyto domyślnej.\n„Ustawienia.ini”, [Ustawienia (czcionka)] "
+                                        "kolor: nieprawidłowa wartość „czerwony” — użyto domyślnej.")});
+    QVERIFY(!w.findChild<QStatusBar*>("StatusBar1")->isVisible());
+  }
+
   void escWithoutRun_data() {
     QTest::addColumn<int>("poEsc");
     QTest::addColumn<bool>("minimised");

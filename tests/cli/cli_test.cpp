@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -122,6 +123,18 @@ TEST_F(Cli, ReadsTheStoredSettingsAndWritesNoFile) {
   EXPECT_EQ(r.out.find('\r'), std::string::npos) << "UTF-8 output ends lines with LF";
   EXPECT_EQ(std::set<fs::path>(fs::recursive_directory_iterator(Program()), {}), before);
   EXPECT_EQ(ReadBytes(Program() / "Ustawienia.ini"), ini);
+}
+
+// A bad value is told on one line of stderr; the settings after it still count.
+TEST_F(Cli, BadValueIsToldAndTheRestStillCounts) {
+  OneEntryLists();
+  WriteBytes(Program() / "Ustawienia.ini",
+            "[Ustawienia (czcionka)]\r\nkolor=czerwony\r\n[Opcje generowania]\r\nGenerujZdaniaOdNowejLinijki=1\r\n");
+  const Result r = RunIn({"zdania", "2", "--ziarno", "4"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "klatwomat-cli: ostrzeżenie: „Ustawienia.ini”, [Ustawienia (czcionka)] kolor: nieprawidłowa "
+                   "wartość „czerwony” — użyto domyślnej.\n");
+  EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 2) << "each sentence on a line of its own: " << r.out;
 }
 
 TEST_F(Cli, Cp1250OutputKeepsTheTextAsItStands) {
