@@ -52,15 +52,12 @@ bool SameAsciiName(std::string_view a, std::string_view b) {
 }
 
 IniFile::IniFile(std::string_view bytes) {
-  while (!bytes.empty()) {
-    std::size_t end = bytes.find_first_of("\r\n");
-    if (end == std::string_view::npos) {
-      lines_.push_back({std::string(bytes), ""});
-      break;
-    }
-    std::size_t breakLength = bytes.substr(end, 2) == "\r\n" ? 2 : 1;
-    lines_.push_back({std::string(bytes.substr(0, end)), std::string(bytes.substr(end, breakLength))});
-    bytes.remove_prefix(end + breakLength);
+  for (std::string_view line : SplitLines(bytes)) {
+    // The line's break is what follows its text: CR LF, LF, CR, or nothing
+    // at the very end.
+    std::string_view rest = bytes.substr(static_cast<std::size_t>(line.data() + line.size() - bytes.data()));
+    std::size_t breakLength = rest.starts_with("\r\n") ? 2 : rest.empty() ? 0 : 1;
+    lines_.push_back({std::string(line), std::string(rest.substr(0, breakLength))});
   }
 }
 

@@ -22,13 +22,21 @@ constexpr std::string_view kWidok = "Widok";
 template <class W>
 W* Window(const Holders& h);
 template <>
-MainWindowSettings* Window(const Holders& h) { return h.form1; }
+MainWindowSettings* Window(const Holders& h) {
+  return h.form1;
+}
 template <>
-WindowGeometry* Window(const Holders& h) { return h.okno; }
+WindowGeometry* Window(const Holders& h) {
+  return h.okno;
+}
 template <>
-GenerationOptions* Window(const Holders& h) { return h.opcje; }
+GenerationOptions* Window(const Holders& h) {
+  return h.opcje;
+}
 template <>
-ProgramSettings* Window(const Holders& h) { return h.ustawienia; }
+ProgramSettings* Window(const Holders& h) {
+  return h.ustawienia;
+}
 
 template <class W>
 bool Present(const Holders& h) {
@@ -57,10 +65,11 @@ Setting FlagRow(std::string_view section, std::string_view key, bool fallback, F
 }
 
 Setting TrackBarRow(std::string_view section, int fallback, TrackBar& (GenerationOptions::*holder)()) {
-  return Row<GenerationOptions>(section, "JakCzestoStawiac",
-                                IntegerForm{Constant(fallback), TrackBar::kMin, TrackBar::kMax,
-                                            [holder](const Holders& h) { return (h.opcje->*holder)().Position(); },
-                                            [holder](const Holders& h, int v) { (h.opcje->*holder)().SetPosition(v); }});
+  return Row<GenerationOptions>(
+      section, "JakCzestoStawiac",
+      IntegerForm{Constant(fallback), TrackBar::kMin, TrackBar::kMax,
+                  [holder](const Holders& h) { return (h.opcje->*holder)().Position(); },
+                  [holder](const Holders& h, int v) { (h.opcje->*holder)().SetPosition(v); }});
 }
 
 Setting SpinRow(std::string_view key, int fallback, SpinEdit& (GenerationOptions::*holder)()) {
@@ -98,10 +107,10 @@ bool WindowIsNormal(const Holders& h) { return h.okno->GetState() == WindowGeome
 
 Setting BoundsRow(std::string_view key, std::function<int(const Holders&)> fallback, int (WindowGeometry::*get)() const,
                   void (WindowGeometry::*set)(int)) {
-  Setting row = Row<WindowGeometry>(kProgram, key,
-                                    IntegerForm{std::move(fallback), INT_MIN, INT_MAX,
-                                                [get](const Holders& h) { return (h.okno->*get)(); },
-                                                [set](const Holders& h, int v) { (h.okno->*set)(v); }});
+  Setting row = Row<WindowGeometry>(
+      kProgram, key,
+      IntegerForm{std::move(fallback), INT_MIN, INT_MAX, [get](const Holders& h) { return (h.okno->*get)(); },
+                  [set](const Holders& h, int v) { (h.okno->*set)(v); }});
   row.phase = Phase::OnCreate;
   row.when = WindowIsNormal;
   return row;
@@ -115,12 +124,18 @@ int CentredTop(const Holders& h) { return h.okno->ScreenHeight() / 2 - h.okno->H
 Setting WindowStateRow() {
   Setting row = Row<WindowGeometry>(
       kProgram, "okno",
-      ChoiceForm{{"normalne", "zmaksymalizowane"}, 0, std::nullopt, std::nullopt,
+      ChoiceForm{{"normalne", "zmaksymalizowane"},
+                 0,
+                 std::nullopt,
+                 std::nullopt,
                  [](const Holders& h) {
                    switch (h.okno->GetState()) {
-                     case WindowGeometry::State::Normal: return 0;
-                     case WindowGeometry::State::Maximized: return 1;
-                     default: return -1;  // minimised: neither the state nor the bounds are written
+                     case WindowGeometry::State::Normal:
+                       return 0;
+                     case WindowGeometry::State::Maximized:
+                       return 1;
+                     default:
+                       return -1;  // minimised: neither the state nor the bounds are written
                    }
                  },
                  [](const Holders& h, int i) {
@@ -191,8 +206,8 @@ std::vector<Setting> Table() {
       Row<P>(kProgram, "LokalizacjaDzwieku",
              SoundFileForm{[](const Holders& h) -> TextHolder& { return h.ustawienia->Edit_LokalizacjaDzwieku(); }}),
 
-      ChoiceRow<M>(kAdresat, "plec", {{"mezczyzna", &M::Mezczyzna}, {"kobieta", &M::Kobieta}, {"grupa", &M::Grupa}},
-                   0, 0),
+      ChoiceRow<M>(kAdresat, "plec", {{"mezczyzna", &M::Mezczyzna}, {"kobieta", &M::Kobieta}, {"grupa", &M::Grupa}}, 0,
+                   0),
       Row<M>(kAdresat, "CzyZImieniem", PairForm{FlagOf(&M::Imie), FlagOf(&M::Bezimienia1)}),
       Row<M>(kAdresat, "imie",
              TextForm{kImieDomyslne, [](const Holders& h) { return h.form1->ImieCaption().Text(); },

@@ -71,9 +71,9 @@ struct ColourForm {
 // keeps what is selected.
 struct ChoiceForm {
   std::vector<std::string_view> values;
-  int fallback;                              // index of the value read when the key is missing
-  std::optional<int> beforeLoad;             // selected before any load; nothing: none is
-  std::optional<std::string_view> whenNone;  // written when none is selected; nothing: no write
+  int fallback;                                 // index of the value read when the key is missing
+  std::optional<int> beforeLoad;                // selected before any load; nothing: none is
+  std::optional<std::string_view> whenNone;     // written when none is selected; nothing: no write
   std::function<int(const Holders&)> selected;  // -1 when none is
   std::function<void(const Holders&, int)> select;
 };
@@ -95,8 +95,8 @@ struct SoundFileForm {
 // Not a key: the emoticon file "Emotki.txt" is loaded and saved at this step.
 struct EmoticonFileStep {};
 
-using Form = std::variant<IntegerForm, FlagForm, TextForm, ColourForm, ChoiceForm, PairForm, SoundFileForm,
-                          EmoticonFileStep>;
+using Form =
+    std::variant<IntegerForm, FlagForm, TextForm, ColourForm, ChoiceForm, PairForm, SoundFileForm, EmoticonFileStep>;
 
 struct Setting {
   std::string_view section;

@@ -82,8 +82,10 @@ class RowLoader {
                      int value = f.fallback(h_);
                      if (text) {
                        std::optional<std::int32_t> parsed = ParseInteger(*text);
-                       if (parsed) value = f.lowByte ? *parsed & 0xFF : *parsed;
-                       else warn();
+                       if (parsed)
+                         value = f.lowByte ? *parsed & 0xFF : *parsed;
+                       else
+                         warn();
                      }
                      f.set(h_, value);
                    },
@@ -91,8 +93,10 @@ class RowLoader {
                      bool value = f.fallback;
                      if (text) {
                        std::optional<std::int32_t> parsed = ParseInteger(*text);
-                       if (parsed) value = *parsed != 0;
-                       else warn();
+                       if (parsed)
+                         value = *parsed != 0;
+                       else
+                         warn();
                      }
                      f.flag(h_).SetChecked(value);
                    },
@@ -101,8 +105,10 @@ class RowLoader {
                      Colour value = f.fallback;
                      if (text) {
                        std::optional<Colour> parsed = ParseColour(*text);
-                       if (parsed) value = *parsed;
-                       else warn();
+                       if (parsed)
+                         value = *parsed;
+                       else
+                         warn();
                      }
                      f.set(h_, value);
                    },
@@ -145,12 +151,16 @@ void SaveRow(const Setting& row, const Holders& h, IniFile& ini) {
                  [&](const ColourForm& f) { write(ColourText(f.get(h))); },
                  [&](const ChoiceForm& f) {
                    int selected = f.selected(h);
-                   if (selected >= 0) write(f.values[selected]);
-                   else if (f.whenNone) write(*f.whenNone);
+                   if (selected >= 0)
+                     write(f.values[selected]);
+                   else if (f.whenNone)
+                     write(*f.whenNone);
                  },
                  [&](const PairForm& f) {
-                   if (f.on(h).Checked()) write("1");
-                   else if (f.off(h).Checked()) write("0");
+                   if (f.on(h).Checked())
+                     write("1");
+                   else if (f.off(h).Checked())
+                     write("0");
                  },
                  [&](const SoundFileForm& f) { write(f.holder(h).Text()); },
                  [&](const EmoticonFileStep&) {},

@@ -27,21 +27,22 @@ bool IsEmoticonStep(const Setting& row) { return std::holds_alternative<Emoticon
 // What the row's holder holds, as the file holds it (the emoticon step: the
 // bytes of "Emotki.txt"); "" when nothing is selected.
 std::string Held(const Setting& row, const Holders& h) {
-  return std::visit(
-      Overloaded{
-          [&](const IntegerForm& f) { return std::to_string(f.get(h)); },
-          [&](const FlagForm& f) { return std::string(f.flag(h).Checked() ? "1" : "0"); },
-          [&](const TextForm& f) { return f.get(h); },
-          [&](const ColourForm& f) { return ColourText(f.get(h)); },
-          [&](const ChoiceForm& f) {
-            int i = f.selected(h);
-            return i < 0 ? std::string() : std::string(f.values[i]);
-          },
-          [&](const PairForm& f) { return std::string(f.on(h).Checked() ? "1" : f.off(h).Checked() ? "0" : ""); },
-          [&](const SoundFileForm& f) { return f.holder(h).Text(); },
-          [&](const EmoticonFileStep&) { return FormatEmotki(h.opcje->ListBox_Emotki().Items()); },
-      },
-      row.form);
+  return std::visit(Overloaded{
+                        [&](const IntegerForm& f) { return std::to_string(f.get(h)); },
+                        [&](const FlagForm& f) { return std::string(f.flag(h).Checked() ? "1" : "0"); },
+                        [&](const TextForm& f) { return f.get(h); },
+                        [&](const ColourForm& f) { return ColourText(f.get(h)); },
+                        [&](const ChoiceForm& f) {
+                          int i = f.selected(h);
+                          return i < 0 ? std::string() : std::string(f.values[i]);
+                        },
+                        [&](const PairForm& f) {
+                          return std::string(f.on(h).Checked() ? "1" : f.off(h).Checked() ? "0" : "");
+                        },
+                        [&](const SoundFileForm& f) { return f.holder(h).Text(); },
+                        [&](const EmoticonFileStep&) { return FormatEmotki(h.opcje->ListBox_Emotki().Items()); },
+                    },
+                    row.form);
 }
 
 // What the row holds after a load without its key, in a folder without
@@ -76,7 +77,9 @@ void SetOther(const Setting& row, const Holders& h, const std::filesystem::path&
                    WriteBytes(folder / "inny.wav", "RIFF");
                    f.holder(h).SetText((folder / "inny.wav").string());
                  },
-                 [&](const EmoticonFileStep&) { h.opcje->ListBox_Emotki().SetItems({"", " :D ", "\xB9"}); },
+                 [&](const EmoticonFileStep&) {
+                   h.opcje->ListBox_Emotki().SetItems({"", " :D ", "\xB9"});
+                 },
              },
              row.form);
 }
