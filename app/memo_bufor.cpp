@@ -54,16 +54,19 @@ void MemoBufor::Clear() {
   pending_.clear();
   text_.clear();
   stale_ = false;
+  ++rewizja_;
   BezZmiany([&] { edit_->clear(); });
 }
 
 void MemoBufor::SetText(const std::string& text) {
   pending_.clear();
+  ++rewizja_;  // also counted by WidgetChanged, unless the widget saw no change
   edit_->setPlainText(DoWidgetu(text));  // emits Zmiana through WidgetChanged
 }
 
 void MemoBufor::WidgetChanged() {
   if (own_) return;
   stale_ = true;
+  ++rewizja_;
   emit Zmiana();
 }

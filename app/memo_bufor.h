@@ -27,6 +27,9 @@ class MemoBufor : public QObject, public klatwomat::Memo {
   const std::string& Text() const override;
   // Appends at the end of the text (not yet in the widget) and emits Zmiana.
   void Append(std::string_view piece) override;
+  // Goes up at every change of the text other than Append: whatever the user
+  // or other code does in the widget, Clear and SetText.
+  std::uint64_t Rewizja() const override { return rewizja_; }
 
   // Puts the pieces appended since the last flush into the widget, in one
   // edit block at the end of the text, whatever the caret.
@@ -60,4 +63,5 @@ class MemoBufor : public QObject, public klatwomat::Memo {
   mutable bool stale_ = false;  // the widget changed; text_ must be read again
   std::string pending_;         // appended, not yet in the widget
   bool own_ = false;            // the change in progress is ours
+  std::uint64_t rewizja_ = 0;
 };

@@ -114,24 +114,46 @@ std::string Generator::PrzygotujSlowo(std::string_view piece) {
 void Generator::DopiszTekst(std::string_view piece) { memo_.Append(PrzygotujSlowo(piece)); }
 
 void Generator::LosujSlowo(std::string_view kategoria) {
-  const fs::path plik = WybierzPlik(kategoria);
-  const std::string_view wpis = WylosujWpis(plik);
+  fs::path plik;
+  WczytanaLista& lista = WybierzListe(kategoria, plik);
+  const std::string_view wpis = WylosujWpis(lista, plik);
   memo_.Append(PrzygotujSlowo(wpis));
 }
 
-fs::path Generator::WybierzPlik(std::string_view kategoria) {
-  listaSlow_.Wyczysc();
-  const WyborListy wybor = PlikiKategorii(katalogProgramu_ / "Texty", kategoria, CurrentAdresat());
-  if (!wybor.polowa || Random(2) == 0) return wybor.wymagany;
-  return wybor.dodatkowy.value_or(wybor.wymagany);
+// The addressee's file or the one in "Neutrealne", each looked at (one stat)
+// only when the choice comes to it.
+WczytanaLista& Generator::WybierzListe(std::string_view kategoria, fs::path& plik) {
+  const fs::path texty = katalogProgramu_ / "Texty";
+  const std::string nazwa = std::string(kategoria) + ".txt";
+  const Adresat adresat = CurrentAdresat();
+  if (adresat == Adresat::Grupa) {
+    const bool neutralny = kategoria == "Skad" || kategoria == "Reczownik_dopelniacz";
+    plik = texty / (neutralny ? "Neutrealne" : "Grupa") / nazwa;
+    return listy_.Wczytaj(plik);
+  }
+  const fs::path neutralny = texty / "Neutrealne" / nazwa;
+  const fs::path wlasny = texty / (adresat == Adresat::Kobieta ? "Zenskie" : "Meskie") / nazwa;
+  const StanPliku stanNeutralnego = ZbadajPlik(neutralny);
+  if (!stanNeutralnego.istnieje) {
+    plik = wlasny;
+    return listy_.Wczytaj(plik);
+  }
+  if (Random(2) == 1) {
+    const StanPliku stanWlasnego = ZbadajPlik(wlasny);
+    if (stanWlasnego.istnieje) {
+      plik = wlasny;
+      return listy_.Wczytaj(plik, stanWlasnego);
+    }
+  }
+  plik = neutralny;
+  return listy_.Wczytaj(plik, stanNeutralnego);
 }
 
 // Tries up to 200 picks for an entry the text does not hold yet, then takes
 // any non-empty one.
-std::string_view Generator::WylosujWpis(const fs::path& plik) {
-  listaSlow_.Wczytaj(plik);
-  const std::vector<std::string_view>& wpisy = listaSlow_.Wpisy();
-  if (!listaSlow_.MaNiepustyWpis()) {
+std::string_view Generator::WylosujWpis(WczytanaLista& lista, const fs::path& plik) {
+  const std::vector<std::string_view>& wpisy = lista.lista.Wpisy();
+  if (!lista.lista.MaNiepustyWpis()) {
     throw BladGenerowania(Utf8ToCp1250("Lista słów „") + SciezkaCp1250(plik) +
                           Utf8ToCp1250("” nie ma ani jednego wpisu."));
   }
@@ -140,11 +162,13 @@ std::string_view Generator::WylosujWpis(const fs::path& plik) {
                           Utf8ToCp1250("” ma za dużo wierszy."));
   }
   const int n = static_cast<int>(wpisy.size());
-  obecnosc_.Uzgodnij(memo_.Text());
+  const std::string_view tekst = memo_.Text();
+  const std::uint64_t rewizja = memo_.Rewizja();
   for (int proba = 1;; ++proba) {
-    const std::string_view wpis = wpisy[static_cast<std::size_t>(Random(n))];
+    const auto indeks = static_cast<std::size_t>(Random(n));
+    const std::string_view wpis = wpisy[indeks];
     if (wpis.empty()) continue;
-    if (proba > kProbyBezPowtorzen || !obecnosc_.Zawiera(wpis)) return wpis;
+    if (proba > kProbyBezPowtorzen || !lista.obecnosc.Zawiera(indeks, tekst, rewizja)) return wpis;
   }
 }
 

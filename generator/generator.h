@@ -5,6 +5,7 @@
 // Every piece reaches the text through LosujSlowo or DopiszTekst, which
 // prepare it with PrzygotujSlowo and append it at the end of the Memo.
 
+#include <cstdint>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -27,6 +28,10 @@ class Memo {
   // Appends at the end of the text, whatever the caret; raises the change
   // notification.
   virtual void Append(std::string_view piece) = 0;
+  // Changes whenever the text changes other than by Append (typed, pasted,
+  // cut, replaced, cleared). The generator trusts what it found in the text
+  // while this stays the same and the text only grows.
+  virtual std::uint64_t Rewizja() const = 0;
 };
 
 class PlainMemo : public Memo {
@@ -34,10 +39,15 @@ class PlainMemo : public Memo {
   explicit PlainMemo(std::string text = {}) : text_(std::move(text)) {}
   const std::string& Text() const override { return text_; }
   void Append(std::string_view piece) override { text_.append(piece); }
-  void SetText(std::string text) { text_ = std::move(text); }
+  std::uint64_t Rewizja() const override { return rewizja_; }
+  void SetText(std::string text) {
+    text_ = std::move(text);
+    ++rewizja_;
+  }
 
  private:
   std::string text_;
+  std::uint64_t rewizja_ = 0;
 };
 
 // Panel 0 of the status bar.
@@ -90,8 +100,8 @@ class Generator {
   int OstatniLacznik = 0;    // never reset
 
  private:
-  std::filesystem::path WybierzPlik(std::string_view kategoria);
-  std::string_view WylosujWpis(const std::filesystem::path& plik);
+  WczytanaLista& WybierzListe(std::string_view kategoria, std::filesystem::path& plik);
+  std::string_view WylosujWpis(WczytanaLista& lista, const std::filesystem::path& plik);
   void ZacznijNowaLinie();
   void WypelnijSzablon(int t);
   void Szablon1();
@@ -116,8 +126,9 @@ class Generator {
   GenerationOptions& opcje_;
   StatusText& status_;
   std::filesystem::path katalogProgramu_;
-  ListaSlow listaSlow_;
-  ObecnoscWTekscie obecnosc_;
+  // The lists read so far, each re-read when its file changes, and what
+  // the no-repeat rule has found of their entries in the text.
+  PamiecList listy_;
   int licznikZdan_ = 0;
 };
 

@@ -1,6 +1,9 @@
 #include "generator/lista_slow.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <ctime>
 
 #include "common/codepage.h"
 #include "common/safe_file.h"
@@ -53,6 +56,47 @@ void ListaSlow::UstawTekst(std::string bajty) {
 void ListaSlow::Rozdziel() {
   wpisy_ = SplitLines(bajty_);
   maNiepusty_ = std::any_of(wpisy_.begin(), wpisy_.end(), [](std::string_view wpis) { return !wpis.empty(); });
+}
+
+namespace {
+
+std::int64_t Ns(const timespec& t) { return std::int64_t{t.tv_sec} * 1000000000 + t.tv_nsec; }
+
+// A file clock may count in steps of up to two seconds.
+constexpr std::int64_t kKrokZegaraPlikow = 2'000'000'000;
+
+}  // namespace
+
+StanPliku ZbadajPlik(const fs::path& plik) {
+  StanPliku stan;
+  struct stat st;
+  if (::stat(plik.c_str(), &st) != 0) return stan;
+  stan.istnieje = true;
+  stan.zwykly = S_ISREG(st.st_mode);
+  stan.urzadzenie = st.st_dev;
+  stan.wezel = st.st_ino;
+  stan.rozmiar = static_cast<std::uint64_t>(st.st_size);
+  stan.zmiana = Ns(st.st_mtim);
+  stan.zmianaStanu = Ns(st.st_ctim);
+  return stan;
+}
+
+WczytanaLista& PamiecList::Wczytaj(const fs::path& plik, const StanPliku& stan) {
+  auto it = listy_.find(plik.native());
+  if (it != listy_.end() && it->second.pewny && it->second.stan == stan && stan.istnieje) {
+    return *it->second.lista;
+  }
+  if (it != listy_.end()) listy_.erase(it);
+  if (!stan.istnieje) Blad(plik, "brak pliku.");
+  if (!stan.zwykly) Blad(plik, "to nie jest zwykły plik.");
+  timespec teraz{};
+  clock_gettime(CLOCK_REALTIME, &teraz);
+  ++odczyty_;
+  Wpis wpis;
+  wpis.lista = std::make_unique<WczytanaLista>(plik);
+  wpis.stan = stan;
+  wpis.pewny = Ns(teraz) - std::max(stan.zmiana, stan.zmianaStanu) > kKrokZegaraPlikow;
+  return *listy_.insert_or_assign(plik.native(), std::move(wpis)).first->second.lista;
 }
 
 }  // namespace klatwomat

@@ -1,11 +1,16 @@
 #pragma once
 // The scratch word list: the entries of the list file loaded last.
 
+#include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
+
+#include "generator/obecnosc.h"
 
 namespace klatwomat {
 
@@ -33,6 +38,12 @@ std::string SciezkaCp1250(const std::filesystem::path& plik);
 
 class ListaSlow {
  public:
+  ListaSlow() = default;
+  explicit ListaSlow(const std::filesystem::path& plik) { Wczytaj(plik); }
+  // The entries are views into the object's own bytes.
+  ListaSlow(const ListaSlow&) = delete;
+  ListaSlow& operator=(const ListaSlow&) = delete;
+
   // Replaces the entries with those of the file. Throws BladGenerowania when
   // the file is missing or cannot be read; the list is then empty.
   void Wczytaj(const std::filesystem::path& plik);
@@ -50,6 +61,48 @@ class ListaSlow {
   std::string bajty_;
   std::vector<std::string_view> wpisy_;
   bool maNiepusty_ = false;
+};
+
+// What a stat of a list file tells: whether it is there, and what identifies
+// its content (device, inode, size, modification and status-change times).
+struct StanPliku {
+  bool istnieje = false;
+  bool zwykly = false;
+  std::uint64_t urzadzenie = 0, wezel = 0, rozmiar = 0;
+  std::int64_t zmiana = 0, zmianaStanu = 0;  // ns since the epoch
+  bool operator==(const StanPliku&) const = default;
+};
+StanPliku ZbadajPlik(const std::filesystem::path& plik);
+
+// A list file as read, with what the no-repeat rule has found of its entries
+// in the text.
+struct WczytanaLista {
+  explicit WczytanaLista(const std::filesystem::path& plik) : lista(plik), obecnosc(lista.Wpisy()) {}
+  ListaSlow lista;
+  ObecnoscWpisow obecnosc;
+};
+
+// The list files read so far. A file is read again only when its stat differs
+// from the one taken before it was last read, or when that read came within
+// two seconds of its modification time: a rewrite of the same size within one
+// tick of a coarse file clock (two seconds on FAT) would not show in the stat.
+class PamiecList {
+ public:
+  // The list in the file whose stat `stan` was just taken. Throws
+  // BladGenerowania as ListaSlow::Wczytaj; a file that fails is forgotten.
+  WczytanaLista& Wczytaj(const std::filesystem::path& plik, const StanPliku& stan);
+  WczytanaLista& Wczytaj(const std::filesystem::path& plik) { return Wczytaj(plik, ZbadajPlik(plik)); }
+  // How many times a file was read (for tests of the cache).
+  std::size_t Odczyty() const { return odczyty_; }
+
+ private:
+  struct Wpis {
+    StanPliku stan;
+    bool pewny = false;  // read long enough after its last modification
+    std::unique_ptr<WczytanaLista> lista;
+  };
+  std::unordered_map<std::string, Wpis> listy_;
+  std::size_t odczyty_ = 0;
 };
 
 }  // namespace klatwomat

@@ -1,59 +1,121 @@
 #include "generator/obecnosc.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
-#include <functional>
+#include <string.h>  // memmem
+#include <unordered_map>
 
 namespace klatwomat {
 namespace {
 
-// Enough for every list's entries many times over; beyond it the memory is
-// given back and the searches start afresh.
-constexpr std::size_t kNajwiecejWpisow = 100000;
+// Entries searched together: four bytes at least (the filter's key), and not
+// so long that comparing one at every place its first bytes match could cost
+// more than a search of its own.
+constexpr std::size_t kKlucz = 4;
+constexpr std::size_t kNajdluzszyWspolny = 256;
 
-bool Szukaj(std::string_view tekst, std::string_view wpis) {
-  return std::search(tekst.begin(), tekst.end(),
-                     std::boyer_moore_horspool_searcher(wpis.begin(), wpis.end())) != tekst.end();
+constexpr std::uint32_t kMnoznik = 2654435761u;  // odd: the product is one to one
+
+std::uint32_t Klucz(const char* p) {
+  std::uint32_t k;
+  std::memcpy(&k, p, kKlucz);
+  return k * kMnoznik;
 }
 
 }  // namespace
 
-void ObecnoscWTekscie::Zapomnij() {
-  obecne_.clear();
-  brak_.clear();
+ObecnoscWpisow::ObecnoscWpisow(const std::vector<std::string_view>& wpisy) {
+  id_.reserve(wpisy.size());
+  std::unordered_map<std::string_view, std::uint32_t> rozne;
+  for (std::string_view wpis : wpisy) {
+    if (wpis.empty()) {
+      id_.push_back(kBrak);
+      continue;
+    }
+    const auto [it, nowy] = rozne.emplace(wpis, static_cast<std::uint32_t>(rozne_.size()));
+    if (nowy) rozne_.push_back(wpis);
+    id_.push_back(it->second);
+  }
+  wIndeksie_.resize(rozne_.size());
+  obecny_.resize(rozne_.size());
+  sprawdzonyDo_.resize(rozne_.size());
+  for (std::uint32_t id = 0; id < rozne_.size(); ++id) {
+    const std::string_view wpis = rozne_[id];
+    if (wpis.size() < kKlucz || wpis.size() > kNajdluzszyWspolny) continue;
+    wIndeksie_[id] = 1;
+    poczatki_.emplace_back(Klucz(wpis.data()), id);
+    najdluzszy_ = std::max(najdluzszy_, wpis.size());
+  }
+  std::sort(poczatki_.begin(), poczatki_.end());
+  // About one bit in 64 set: few false hits.
+  bityFiltra_ = std::clamp<unsigned>(std::bit_width(poczatki_.size()) + 6, 12, 26);
+  filtr_.assign((std::size_t{1} << bityFiltra_) / 64, 0);
+  for (const auto& [klucz, id] : poczatki_) {
+    const std::uint32_t bit = klucz >> (32 - bityFiltra_);
+    filtr_[bit / 64] |= std::uint64_t{1} << (bit % 64);
+  }
+  brakujace_ = poczatki_.size();
 }
 
-void ObecnoscWTekscie::Uzgodnij(const std::string& tekst) {
-  const bool dopisany = tekst.size() >= kopia_.size() &&
-                        std::memcmp(tekst.data(), kopia_.data(), kopia_.size()) == 0;
-  if (dopisany) {
-    kopia_.append(tekst, kopia_.size());
-  } else {
-    kopia_ = tekst;
-    Zapomnij();
+void ObecnoscWpisow::Uzgodnij(std::string_view tekst, std::uint64_t rewizja) {
+  if (uzgodniony_ && rewizja == rewizja_ && tekst.size() >= dlugosc_) {
+    dlugosc_ = tekst.size();
+    return;
   }
-  if (obecne_.size() + brak_.size() > kNajwiecejWpisow) Zapomnij();
+  std::fill(obecny_.begin(), obecny_.end(), 0);
+  std::fill(sprawdzonyDo_.begin(), sprawdzonyDo_.end(), 0);
+  brakujace_ = poczatki_.size();
+  przeszukane_ = 0;
+  uzgodniony_ = true;
+  rewizja_ = rewizja;
+  dlugosc_ = tekst.size();
 }
 
-bool ObecnoscWTekscie::Zawiera(std::string_view wpis) {
-  if (obecne_.find(wpis) != obecne_.end()) return true;
-  std::size_t od = 0;
-  const auto brak = brak_.find(wpis);
-  if (brak != brak_.end()) {
-    if (brak->second == kopia_.size()) return false;
-    // An occurrence may begin before the old end and run past it.
-    od = brak->second >= wpis.size() ? brak->second - wpis.size() + 1 : 0;
+bool ObecnoscWpisow::Zawiera(std::size_t indeks, std::string_view tekst, std::uint64_t rewizja) {
+  Uzgodnij(tekst, rewizja);
+  const std::uint32_t id = id_[indeks];
+  if (id == kBrak) return false;
+  if (obecny_[id]) return true;
+  if (!wIndeksie_[id]) return SzukajOsobno(id, tekst);
+  if (przeszukane_ < tekst.size()) PrzeszukajNowe(tekst);
+  return obecny_[id] != 0;
+}
+
+void ObecnoscWpisow::PrzeszukajNowe(std::string_view tekst) {
+  // An occurrence may begin before the old end and run past it.
+  std::size_t p = przeszukane_ >= najdluzszy_ ? przeszukane_ - najdluzszy_ + 1 : 0;
+  przeszukane_ = tekst.size();
+  if (brakujace_ == 0 || tekst.size() < kKlucz) return;
+  const char* const dane = tekst.data();
+  const std::size_t koniec = tekst.size() - kKlucz + 1;
+  const unsigned przesuniecie = 32 - bityFiltra_;
+  for (; p < koniec; ++p) {
+    const std::uint32_t klucz = Klucz(dane + p);
+    const std::uint32_t bit = klucz >> przesuniecie;
+    if (!(filtr_[bit / 64] >> (bit % 64) & 1)) continue;
+    auto it = std::lower_bound(poczatki_.begin(), poczatki_.end(), std::make_pair(klucz, std::uint32_t{0}));
+    for (; it != poczatki_.end() && it->first == klucz; ++it) {
+      const std::uint32_t id = it->second;
+      const std::string_view wpis = rozne_[id];
+      if (obecny_[id] || wpis.size() > tekst.size() - p) continue;
+      if (std::memcmp(dane + p + kKlucz, wpis.data() + kKlucz, wpis.size() - kKlucz) != 0) continue;
+      obecny_[id] = 1;
+      if (--brakujace_ == 0) return;
+    }
   }
-  if (Szukaj(std::string_view(kopia_).substr(od), wpis)) {
-    if (brak != brak_.end()) brak_.erase(brak);
-    obecne_.emplace(wpis);
+}
+
+bool ObecnoscWpisow::SzukajOsobno(std::uint32_t id, std::string_view tekst) {
+  const std::string_view wpis = rozne_[id];
+  std::size_t& sprawdzonyDo = sprawdzonyDo_[id];
+  const std::size_t od = sprawdzonyDo >= wpis.size() ? sprawdzonyDo - wpis.size() + 1 : 0;
+  if (od < tekst.size() &&
+      memmem(tekst.data() + od, tekst.size() - od, wpis.data(), wpis.size()) != nullptr) {
+    obecny_[id] = 1;
     return true;
   }
-  if (brak != brak_.end()) {
-    brak->second = kopia_.size();
-  } else {
-    brak_.emplace(wpis, kopia_.size());
-  }
+  sprawdzonyDo = tekst.size();
   return false;
 }
 

@@ -1,37 +1,59 @@
 #pragma once
-// Whether entries occur in the text, as plain byte substrings, remembered
-// between draws. The generators only append to the text, so an entry found
-// once stays found, and an entry missing from the first k bytes need only be
-// looked for in what came after them. Any other change of the text (an edit,
-// a cut, a new document) is noticed by comparing the text with a copy, and
-// everything is forgotten then.
+// Whether the entries of one word list occur in the text, as plain byte
+// substrings, remembered between draws.
+//
+// The generators only append to the text, so an entry found once stays found
+// and only the text added since the last look needs searching. Any other
+// change of the text (an edit, a cut, a new document) shows as a new revision
+// of the Memo, and everything is forgotten then.
+//
+// The entries of four bytes or more (up to a few hundred) are searched
+// together, in one pass over the new text: a filter on their first four bytes
+// picks the few places worth comparing. Shorter and very long entries are
+// each searched on their own, only when drawn, from where their last search
+// ended.
 
 #include <cstddef>
-#include <string>
+#include <cstdint>
 #include <string_view>
-#include <unordered_map>
-#include <unordered_set>
+#include <vector>
 
 namespace klatwomat {
 
-class ObecnoscWTekscie {
+class ObecnoscWpisow {
  public:
-  // Brings the copy up to the text; call it before the lookups of a draw.
-  void Uzgodnij(const std::string& tekst);
-  // Whether the entry occurs in the text given to the last Uzgodnij.
-  bool Zawiera(std::string_view wpis);
+  // Indexes the entries. The views must stay valid while this object is used.
+  explicit ObecnoscWpisow(const std::vector<std::string_view>& wpisy);
+
+  // Whether the non-empty entry at `indeks` occurs in `tekst`. `rewizja`
+  // changes whenever the text changed other than by growing at its end.
+  bool Zawiera(std::size_t indeks, std::string_view tekst, std::uint64_t rewizja);
 
  private:
-  struct Hash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-  };
-  void Zapomnij();
+  static constexpr std::uint32_t kBrak = UINT32_MAX;
 
-  std::string kopia_;
-  std::unordered_set<std::string, Hash, std::equal_to<>> obecne_;
-  // Entry → length of the text it was found missing from.
-  std::unordered_map<std::string, std::size_t, Hash, std::equal_to<>> brak_;
+  void Uzgodnij(std::string_view tekst, std::uint64_t rewizja);
+  void PrzeszukajNowe(std::string_view tekst);
+  bool SzukajOsobno(std::uint32_t id, std::string_view tekst);
+
+  std::vector<std::uint32_t> id_;          // index → distinct entry (kBrak: empty)
+  std::vector<std::string_view> rozne_;    // the distinct entries
+  std::vector<std::uint8_t> wIndeksie_;    // per distinct entry: searched together
+  std::vector<std::uint8_t> obecny_;       // per distinct entry: found in the text
+  std::vector<std::size_t> sprawdzonyDo_;  // per entry searched alone: text length it was missing from
+
+  // The first four bytes of each entry searched together, multiplied by an odd
+  // constant (one to one), sorted, with the entry; and a bit filter on them.
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> poczatki_;
+  std::vector<std::uint64_t> filtr_;
+  unsigned bityFiltra_ = 0;
+  std::size_t najdluzszy_ = 0;  // longest entry searched together
+  std::size_t brakujace_ = 0;   // entries searched together not found yet
+  std::size_t przeszukane_ = 0; // text length the joint search has covered
+
+  bool uzgodniony_ = false;
+  std::uint64_t rewizja_ = 0;
+  std::size_t dlugosc_ = 0;
 };
 
 }  // namespace klatwomat

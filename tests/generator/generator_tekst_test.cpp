@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+
 #include "generator/obecnosc.h"
 #include "tests/generator/generator_fixture.h"
 
@@ -329,18 +333,112 @@ TEST_F(GeneratorTest, EachDrawSeesTheTextAsItIsNow) {
 namespace klatwomat {
 namespace {
 
-TEST(ObecnoscWTekscie, FindsWhatGrewAcrossTheOldEnd) {
-  ObecnoscWTekscie obecnosc;
-  obecnosc.Uzgodnij("xk");
-  EXPECT_FALSE(obecnosc.Zawiera("kot"));
-  obecnosc.Uzgodnij("xko");
-  EXPECT_FALSE(obecnosc.Zawiera("kot"));
-  obecnosc.Uzgodnij("xkot");
-  EXPECT_TRUE(obecnosc.Zawiera("kot"));
-  obecnosc.Uzgodnij("xkotek");
-  EXPECT_TRUE(obecnosc.Zawiera("kot"));
-  obecnosc.Uzgodnij("xk0tek");  // same length, changed inside
-  EXPECT_FALSE(obecnosc.Zawiera("kot"));
+TEST(ObecnoscWpisow, FindsWhatGrewAcrossTheOldEnd) {
+  // One entry searched with others in one pass, one too short for that and
+  // one too long: each way of searching must see the same.
+  const std::string dlugi(300, 'k');
+  for (const std::string wpis : {std::string("kotek"), std::string("kot"), dlugi}) {
+    SCOPED_TRACE(wpis.size());
+    const std::vector<std::string_view> wpisy{"inny wpis", wpis, "", "jeszcze inny"};
+    ObecnoscWpisow obecnosc(wpisy);
+    const std::string pelny = "x" + wpis + "ek";
+    std::uint64_t rewizja = 0;
+    for (std::size_t dlugosc = 1; dlugosc < wpis.size() + 1; ++dlugosc) {
+      EXPECT_FALSE(obecnosc.Zawiera(1, std::string_view(pelny).substr(0, dlugosc), rewizja)) << dlugosc;
+    }
+    EXPECT_TRUE(obecnosc.Zawiera(1, std::string_view(pelny).substr(0, wpis.size() + 1), rewizja));
+    EXPECT_TRUE(obecnosc.Zawiera(1, pelny, rewizja));
+    std::string zmieniony = pelny;
+    zmieniony[2] = '0';  // same length, changed inside: a new revision
+    EXPECT_FALSE(obecnosc.Zawiera(1, zmieniony, ++rewizja));
+    EXPECT_TRUE(obecnosc.Zawiera(1, pelny, ++rewizja));
+    EXPECT_FALSE(obecnosc.Zawiera(1, "x", ++rewizja));  // shortened
+    EXPECT_FALSE(obecnosc.Zawiera(0, pelny + "inny wpi", rewizja));
+    EXPECT_TRUE(obecnosc.Zawiera(0, pelny + "inny wpis", rewizja));
+    EXPECT_FALSE(obecnosc.Zawiera(2, pelny, rewizja));  // an empty entry is never "present"
+  }
+}
+
+}  // namespace
+}  // namespace klatwomat
+
+namespace klatwomat {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A list is kept between draws; an edit between two draws must still be seen,
+// however little of it shows in the file's stat.
+struct ZmianaListy {
+  const char* opis;
+  bool staryPlik;   // last modified an hour before the first draw
+  bool podmieniony; // a new file renamed over the old one
+};
+
+class ZmianaListyTest : public GeneratorTest, public ::testing::WithParamInterface<ZmianaListy> {};
+
+TEST_P(ZmianaListyTest, AListEditedBetweenDrawsIsSeenAtTheNextDraw) {
+  const ZmianaListy c = GetParam();
+  Lista("Meskie", "Masz", {"kot"});
+  const fs::path plik = Plik("Meskie", "Masz");
+  if (c.staryPlik) fs::last_write_time(plik, fs::file_time_type::clock::now() - std::chrono::hours(1));
+  Skrypt random{};
+  ScopedRandomSource guard(random);
+  Script(random, "w");
+  gen.LosujSlowo("Masz");
+  // Same size and the same modification time as before.
+  const auto czas = fs::last_write_time(plik);
+  if (c.podmieniony) {
+    std::ofstream(plik.string() + ".nowy", std::ios::binary) << "psa\r\n";
+    fs::last_write_time(plik.string() + ".nowy", czas);
+    fs::rename(plik.string() + ".nowy", plik);
+  } else {
+    std::ofstream(plik, std::ios::binary | std::ios::in | std::ios::out) << "psa\r\n";
+    fs::last_write_time(plik, czas);
+  }
+  Script(random, "w");
+  gen.LosujSlowo("Masz");
+  EXPECT_EQ(Tekst(), "kot psa");
+  random.ExpectDone();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Zmiany, ZmianaListyTest,
+    ::testing::Values(ZmianaListy{"RewrittenInTheSameSecond", false, false},
+                      ZmianaListy{"RewrittenWithItsOldTimeSetBack", true, false},
+                      ZmianaListy{"ReplacedByAFileOfTheSameSizeAndTime", true, true}),
+    [](const auto& info) { return std::string(info.param.opis); });
+
+class PamiecListTest : public GeneratorTest {};
+
+TEST_F(PamiecListTest, ReadsAFileLeftAloneOnceAndForgetsOneThatWentAway) {
+  const fs::path plik = Plik("Meskie", "Masz");
+  fs::create_directories(plik.parent_path());
+  // A shipped list, untouched for long (a link to it leaves its times alone).
+  const fs::path dawny = fs::path(KLATWOMAT_DATA_DIR) / "Texty" / "Neutrealne" / "Masz.txt";
+  fs::create_symlink(dawny, plik);
+  PamiecList pamiec;
+  const std::size_t ile = ListaSlow(dawny).Wpisy().size();
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(pamiec.Wczytaj(plik).lista.Wpisy().size(), ile);
+  EXPECT_EQ(pamiec.Odczyty(), 1u);
+
+  // Written just now: a rewrite within the file clock's tick would not show,
+  // so each look reads it again.
+  fs::remove(plik);
+  Lista("Meskie", "Masz", {"kot", "pies"});
+  EXPECT_EQ(pamiec.Wczytaj(plik).lista.Wpisy().size(), 2u);
+  EXPECT_EQ(pamiec.Wczytaj(plik).lista.Wpisy().size(), 2u);
+  EXPECT_EQ(pamiec.Odczyty(), 3u);
+
+  fs::remove(plik);
+  try {
+    pamiec.Wczytaj(plik);
+    ADD_FAILURE() << "a missing file must fail";
+  } catch (const BladGenerowania& e) {
+    EXPECT_NE(std::string(e.what()).find("Masz.txt"), std::string::npos) << e.what();
+  }
+  Lista("Meskie", "Masz", {"sowa"});
+  EXPECT_EQ(pamiec.Wczytaj(plik).lista.Wpisy(), std::vector<std::string_view>{"sowa"});
 }
 
 }  // namespace
