@@ -2,6 +2,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -22,11 +23,19 @@ class BenchMemo : public Memo {
  public:
   const std::string& Text() const override { return text_; }
   void Append(std::string_view piece) override { text_.append(piece); }
-  void Set(const std::string& text) { text_ = text; }
-  void Truncate(std::size_t size) { text_.resize(size); }
+  std::uint64_t Rewizja() const override { return rewizja_; }
+  void Set(const std::string& text) {
+    text_ = text;
+    ++rewizja_;
+  }
+  void Truncate(std::size_t size) {
+    text_.resize(size);
+    ++rewizja_;
+  }
 
  private:
   std::string text_;
+  std::uint64_t rewizja_ = 0;
 };
 
 class NoStatus : public StatusText {
@@ -174,6 +183,31 @@ void BM_200Zdan(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_200Zdan)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+// One draw of each category in turn at the end of a text that keeps growing,
+// after 0, 100 KB or 1 MB of sentences: the cost of a draw must not depend on
+// the text before it. The first draw of each list after the text was set
+// (a search of the whole text, once) is left out.
+void BM_LosujNaKoncu(benchmark::State& state) {
+  BenchMemo memo;
+  memo.Set(state.range(0) == 0 ? std::string() : TekstZdan(static_cast<std::size_t>(state.range(0))));
+  PlainMainWindowSettings form1;
+  PlainGenerationOptions opcje;
+  NoStatus status;
+  Generator gen(memo, form1, opcje, status, F().katalogZdan);
+  SeedRandom(6);
+  for (int i = 0; i < 4; ++i)
+    for (const char* k : kKategorie) gen.LosujSlowo(k);
+  const std::size_t przed = memo.Text().size();
+  std::size_t k = 0;
+  for (auto _ : state) {
+    gen.LosujSlowo(kKategorie[k]);
+    if (++k == std::size(kKategorie)) k = 0;
+  }
+  state.counters["KB_before"] = static_cast<double>(przed) / 1024;
+  state.counters["KB_after"] = static_cast<double>(memo.Text().size()) / 1024;
+}
+BENCHMARK(BM_LosujNaKoncu)->Arg(0)->Arg(100 << 10)->Arg(1 << 20)->Iterations(20000)->Unit(benchmark::kMicrosecond);
 
 // One draw from a list of 100 MB.
 void BM_OgromnaLista(benchmark::State& state) {
