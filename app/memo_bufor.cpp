@@ -42,8 +42,10 @@ void MemoBufor::Flush() {
   pending_.clear();
   BezZmiany([&] {
     QTextCursor cursor(edit_->document());
-    cursor.movePosition(QTextCursor::End);
+    // Inside the edit block the cursor does not work out its x position,
+    // which would lay out the whole last paragraph once more.
     cursor.beginEditBlock();
+    cursor.movePosition(QTextCursor::End);
     cursor.insertText(piece);
     cursor.endEditBlock();
   });
