@@ -1,9 +1,10 @@
 #include "generator/obecnosc.h"
 
+#include <string.h>  // memmem
+
 #include <algorithm>
 #include <bit>
 #include <cstring>
-#include <string.h>  // memmem
 #include <unordered_map>
 
 namespace klatwomat {
@@ -110,8 +111,7 @@ bool ObecnoscWpisow::SzukajOsobno(std::uint32_t id, std::string_view tekst) {
   const std::string_view wpis = rozne_[id];
   std::size_t& sprawdzonyDo = sprawdzonyDo_[id];
   const std::size_t od = sprawdzonyDo >= wpis.size() ? sprawdzonyDo - wpis.size() + 1 : 0;
-  if (od < tekst.size() &&
-      memmem(tekst.data() + od, tekst.size() - od, wpis.data(), wpis.size()) != nullptr) {
+  if (od < tekst.size() && memmem(tekst.data() + od, tekst.size() - od, wpis.data(), wpis.size()) != nullptr) {
     obecny_[id] = 1;
     return true;
   }

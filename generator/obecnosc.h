@@ -47,9 +47,9 @@ class ObecnoscWpisow {
   std::vector<std::pair<std::uint32_t, std::uint32_t>> poczatki_;
   std::vector<std::uint64_t> filtr_;
   unsigned bityFiltra_ = 0;
-  std::size_t najdluzszy_ = 0;  // longest entry searched together
-  std::size_t brakujace_ = 0;   // entries searched together not found yet
-  std::size_t przeszukane_ = 0; // text length the joint search has covered
+  std::size_t najdluzszy_ = 0;   // longest entry searched together
+  std::size_t brakujace_ = 0;    // entries searched together not found yet
+  std::size_t przeszukane_ = 0;  // text length the joint search has covered
 
   bool uzgodniony_ = false;
   std::uint64_t rewizja_ = 0;
