@@ -337,7 +337,7 @@ TEST(ObecnoscWpisow, FindsWhatGrewAcrossTheOldEnd) {
   // One entry searched with others in one pass, one too short for that and
   // one too long: each way of searching must see the same.
   const std::string dlugi(300, 'k');
-  for (const std::string wpis : {std::string("kotek"), std::string("kot"), dlugi}) {
+  for (const std::string& wpis : {std::string("kotek"), std::string("kot"), dlugi}) {
     SCOPED_TRACE(wpis.size());
     const std::vector<std::string_view> wpisy{"inny wpis", wpis, "", "jeszcze inny"};
     ObecnoscWpisow obecnosc(wpisy);
