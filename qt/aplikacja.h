@@ -1,0 +1,14 @@
+#pragma once
+// What the whole program shares, set once on the application at start-up.
+
+class QApplication;
+
+// A tooltip stays this long: in practice until the pointer leaves its control.
+inline constexpr int kCzasPodpowiedzi = 999999999;
+
+// Tooltips show after a second and stay until the pointer leaves the control.
+void UstawPodpowiedzi(QApplication& app);
+
+// Qt's own texts (standard buttons, the file and colour choosers) in Polish.
+// Returns false when Qt's Polish translation is not installed.
+bool WczytajPolskieTeksty(QApplication& app);
