@@ -19,7 +19,7 @@ QString InputBox(QWidget* parent, const QString& caption, const QString& prompt,
   edit->selectAll();
   edit->setMinimumWidth(300);
   auto* ok = new QPushButton(QStringLiteral("OK"), &dialog);
-  auto* cancel = new QPushButton(QStringLiteral("Cancel"), &dialog);
+  auto* cancel = new QPushButton(QStringLiteral("Anuluj"), &dialog);
   ok->setDefault(true);
   QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
   QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
