@@ -40,6 +40,10 @@ int SpinTextValue(const std::string& text) {
   int value = 0;
   const char* first = text.data();
   const char* last = first + text.size();
+  // Blanks around the digits are not shown as anything, so they count for nothing.
+  auto blank = [](char c) { return c == ' ' || c == '\t'; };
+  while (first != last && blank(*first)) ++first;
+  while (first != last && blank(last[-1])) --last;
   if (first != last && *first == '+') ++first;
   auto [end, error] = std::from_chars(first, last, value);
   if (error != std::errc() || end != last || first == last) return 1;

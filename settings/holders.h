@@ -222,7 +222,8 @@ class PlainSpinEdit : public SpinEdit {
   std::string text_;
 };
 
-// Reads a spin box's text: a decimal number, or 1 when it is not one.
+// Reads a spin box's text: a decimal number between blanks, or 1 when it is
+// not one.
 int SpinTextValue(const std::string& text);
 
 class PlainComboBox : public ComboBox {

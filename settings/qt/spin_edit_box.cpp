@@ -43,6 +43,7 @@ SpinEditBox::SpinEditBox(QWidget* parent)
   SetValue(kMin);
 
   connect(edit_, &QLineEdit::textEdited, this, &SpinEditBox::changed);
+  connect(edit_, &QLineEdit::returnPressed, this, &SpinEditBox::ShowValueUsed);
   connect(up_, &QToolButton::clicked, this, [this] { Step(+1); });
   connect(down_, &QToolButton::clicked, this, [this] { Step(-1); });
 }
@@ -61,10 +62,9 @@ void SpinEditBox::SetValueAndNotify(int value) {
 
 void SpinEditBox::Step(int delta) { SetValueAndNotify(Value() + delta); }
 
-void SpinEditBox::ClampToRange() {
-  const int value = Value();
-  if (value < kMin || value > kMax) SetValueAndNotify(value);
-}
+// What the box shows is what the program uses and stores: blanks, a text
+// that is not a number, a number out of range all give way to the number.
+void SpinEditBox::ShowValueUsed() { SetValueAndNotify(Value()); }
 
 bool SpinEditBox::eventFilter(QObject* watched, QEvent* event) {
   if (watched == edit_) {
@@ -76,7 +76,7 @@ bool SpinEditBox::eventFilter(QObject* watched, QEvent* event) {
       }
     } else if (event->type() == QEvent::FocusOut &&
                static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
-      ClampToRange();
+      ShowValueUsed();
     }
   }
   return QWidget::eventFilter(watched, event);

@@ -1,7 +1,8 @@
 #pragma once
-// A spin box that keeps whatever text the user types: a text that is not a
-// number reads as 1 and stays on screen. QSpinBox would rewrite such text,
-// so this one is a line edit with two arrow buttons.
+// A spin box that takes whatever text the user types while typing (a text
+// that is not a number reads as 1), and shows the number it uses once the
+// editing ends. QSpinBox would rewrite the text at each keystroke, so this
+// one is a line edit with two arrow buttons.
 
 #include <QWidget>
 
@@ -25,7 +26,7 @@ class SpinEditBox : public QWidget, public klatwomat::SpinEdit {
 
  signals:
   // Every change of the text by the user or by the box itself: a keystroke,
-  // an arrow, the range fixed when the focus leaves.
+  // an arrow, the text set to the number used when the editing ends.
   void changed();
 
  protected:
@@ -33,7 +34,7 @@ class SpinEditBox : public QWidget, public klatwomat::SpinEdit {
 
  private:
   void Step(int delta);
-  void ClampToRange();
+  void ShowValueUsed();
   void SetValueAndNotify(int value);
 
   QLineEdit* edit_;

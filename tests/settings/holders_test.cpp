@@ -52,9 +52,10 @@ TEST(Holders, ClampLikeTheirControls) {
   EXPECT_EQ(combo.Text(), "");
 }
 
-TEST(Holders, SpinTextThatIsNotANumberReadsOne) {
-  for (const char* text : {"", "abc", "12a", " 7", "-", "99999999999"}) EXPECT_EQ(SpinTextValue(text), 1) << text;
+TEST(Holders, SpinTextIsTheNumberBetweenBlanksOrOne) {
+  for (const char* text : {"", "abc", "12a", "1 2", "-", "+", " ", "99999999999"}) EXPECT_EQ(SpinTextValue(text), 1) << text;
   EXPECT_EQ(SpinTextValue("42"), 42);
+  for (const char* text : {" 7", "7 ", "\t7 ", "+7", " +7"}) EXPECT_EQ(SpinTextValue(text), 7) << text;
   EXPECT_EQ(SpinTextValue("-3"), -3);
 }
 

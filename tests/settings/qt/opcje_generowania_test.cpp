@@ -13,6 +13,8 @@
 #include <QTest>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolButton>
+#include <QFile>
 
 #include <functional>
 
@@ -265,8 +267,8 @@ class OpcjeGenerowaniaTest : public QObject {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<int>("value");
     QTest::addColumn<QString>("textAfterLeaving");
-    QTest::newRow("letters read 1 and stay") << "abc" << 1 << "abc";
-    QTest::newRow("empty reads 1 and stays") << "" << 1 << "";
+    QTest::newRow("letters read 1 and show it on leaving") << "abc" << 1 << "1";
+    QTest::newRow("empty reads 1 and shows it on leaving") << "" << 1 << "1";
     QTest::newRow("too big is clamped on leaving") << "2000" << 2000 << "1000";
     QTest::newRow("zero is clamped on leaving") << "0" << 0 << "1";
     QTest::newRow("negative is clamped on leaving") << "-5" << -5 << "1";
@@ -504,6 +506,66 @@ class OpcjeGenerowaniaPlikTest : public QObject {
     QCOMPARE(form.SpinEdit_Do().Value(), 9);
     QCOMPARE(form.ListBox_Emotki().Items(), (std::vector<std::string>{":]", ":>", "xD"}));
     QVERIFY(form1.Kobieta().Checked());
+  }
+
+  // What the lowest bound shows is what the generator uses, the file stores
+  // and the up arrow starts from.
+  void typedBoundIsShownUsedAndStored_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("used");
+    QTest::addColumn<int>("afterUp");
+    QTest::newRow("digits") << "5" << 5 << 6;
+    QTest::newRow("blank before") << " 5" << 5 << 6;
+    QTest::newRow("blank after") << "5 " << 5 << 6;
+    QTest::newRow("blanks around") << " 12 " << 12 << 13;
+    QTest::newRow("plus sign") << "+8" << 8 << 9;
+    QTest::newRow("letters") << "abc" << 1 << 2;
+    QTest::newRow("digit and letter") << "5a" << 1 << 2;
+    QTest::newRow("empty") << "" << 1 << 2;
+    QTest::newRow("zero") << "0" << 1 << 2;
+    QTest::newRow("just below the highest") << "49" << 49 << 49;
+  }
+  void typedBoundIsShownUsedAndStored() {
+    QFETCH(QString, typed);
+    QFETCH(int, used);
+    QFETCH(int, afterUp);
+    QTemporaryDir folder;
+    klatwomat::PlainMainWindowSettings form1;
+    klatwomat::PlainProgramSettings ustawienia;
+    klatwomat::PlainWindowGeometry okno;
+    klatwomat::PlikUstawien plik(folder.path().toStdString(), form1, okno);
+    Commands commands;
+    TForm_OpcjeGenerowania form(commands);
+    commands.plik = &plik;
+    commands.form = &form;
+    plik.SetOptionWindows(&form, &ustawienia);
+    form.TrackBar_JakCzesto_Wykrzykniki().SetPosition(5);
+    form.RadioButton_Losowo().SetChecked(true);
+    form.SpinEdit_Do().SetValue(50);
+    commands.ZastosujUstawienia();
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    auto* od = form.findChild<SpinEditBox*>("SpinEdit_Od");
+    form.findChild<QTabWidget*>()->setCurrentIndex(1);
+    od->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(od->editor(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(od->editor(), Qt::Key_Backspace);
+    QTest::keyClicks(od->editor(), typed);
+
+    QTest::mouseClick(form.findChild<QPushButton*>("Button_OK"), Qt::LeftButton);
+    QVERIFY(!form.isVisible());
+    QCOMPARE(od->text(), QString::number(used));
+    QCOMPARE(form.SpinEdit_Od().Value(), used);
+    QFile ini(folder.filePath("Ustawienia.ini"));
+    QVERIFY(ini.open(QIODevice::ReadOnly));
+    QVERIFY2(ini.readAll().contains("\r\nLosowoOd=" + QByteArray::number(used) + "\r\n"), "stored LosowoOd");
+
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    for (auto* arrow : od->findChildren<QToolButton*>())
+      if (arrow->arrowType() == Qt::UpArrow) QTest::mouseClick(arrow, Qt::LeftButton);
+    QCOMPARE(form.SpinEdit_Od().Value(), afterUp);
+    QCOMPARE(od->text(), QString::number(afterUp));
   }
 };
 
