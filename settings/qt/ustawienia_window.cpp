@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QShowEvent>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -126,18 +127,22 @@ QWidget* TForm_Ustawienia::BudujWyglad() {
   auto* font = new QGroupBox(QStringLiteral(" Czcionka "), page);
   czcionka_ = new FontSample(QStringLiteral("Przykładowy tekst"), font);
   czcionka_->setObjectName("Label_Czcionka");
-  // A large font is cut off rather than stretching the window.
-  czcionka_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+  // The sample has the group's whole width and the page's spare height; a
+  // font too big even for that scrolls rather than being cut off.
+  auto* sample = new QScrollArea(font);
+  sample->setObjectName("ScrollBox_Czcionka");
+  sample->setFrameShape(QFrame::NoFrame);
+  sample->setWidgetResizable(true);
+  sample->setWidget(czcionka_);
   QToolButton* change = FlatButton(QStringLiteral("Zmień"), "ButtonZmienCzcionke", font);
   QToolButton* restore = FlatButton(QStringLiteral("Przywróć domyślną"), "Button_PrzywrocDomCzcionke", font);
-  auto* fontButtons = new QVBoxLayout;
+  auto* fontButtons = new QHBoxLayout;
+  fontButtons->addStretch();
   fontButtons->addWidget(change);
   fontButtons->addWidget(restore);
-  fontButtons->addStretch();
-  auto* fontLayout = new QHBoxLayout(font);
-  fontLayout->addWidget(czcionka_, 1);
+  auto* fontLayout = new QVBoxLayout(font);
+  fontLayout->addWidget(sample, 1);
   fontLayout->addLayout(fontButtons);
-  font->setFixedHeight(90);
 
   auto* background = new QGroupBox(QStringLiteral(" Tło "), page);
   tlo_ = new ColourShape(background);
@@ -154,9 +159,8 @@ QWidget* TForm_Ustawienia::BudujWyglad() {
   backgroundLayout->addLayout(colourButtons);
 
   auto* layout = new QVBoxLayout(page);
-  layout->addWidget(font);
+  layout->addWidget(font, 1);
   layout->addWidget(background);
-  layout->addStretch();
 
   connect(change, &QToolButton::clicked, this, &TForm_Ustawienia::ButtonZmienCzcionkeClick);
   connect(restore, &QToolButton::clicked, this, &TForm_Ustawienia::Button_PrzywrocDomCzcionkeClick);

@@ -6,6 +6,10 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -121,6 +125,8 @@ class UstawieniaWindowTest : public QObject {
   void testButtonFollowsTypedPath();
   void chosenSoundFileFillsPath();
   void backgroundChooserStartsAtSampleColour();
+  void fontSampleShowsTheWholeText_data();
+  void fontSampleShowsTheWholeText();
   void colourConversion_data();
   void colourConversion();
   void fontConversion();
@@ -389,6 +395,45 @@ void UstawieniaWindowTest::colourConversion_data() {
   QTest::newRow("clInfoBk") << 0xFF000018u << QColor(13, 14, 15);
   QTest::newRow("clGrayText") << 0xFF000011u << QColor(16, 17, 18);
   QTest::newRow("index without a colour") << 0xFF000019u << QColor(0, 0, 0);
+}
+
+void UstawieniaWindowTest::fontSampleShowsTheWholeText_data() {
+  QTest::addColumn<int>("size");
+  QTest::addColumn<int>("style");
+  QTest::addColumn<bool>("fits");  // whole on the page, or else reached by scrolling
+  QTest::newRow("8 pt") << 8 << 0 << true;
+  QTest::newRow("14 pt bold italic") << 14 << int(klatwomat::kBold | klatwomat::kItalic) << true;
+  QTest::newRow("20 pt bold italic") << 20 << int(klatwomat::kBold | klatwomat::kItalic) << true;
+  QTest::newRow("20 pt bold italic underlined") << 20 << int(klatwomat::kBold | klatwomat::kItalic | klatwomat::kUnderline)
+                                                << true;
+  QTest::newRow("72 pt bold") << 72 << int(klatwomat::kBold) << false;
+}
+
+void UstawieniaWindowTest::fontSampleShowsTheWholeText() {
+  QFETCH(int, size);
+  QFETCH(int, style);
+  QFETCH(bool, fits);
+  window_->Label_Czcionka().SetFont({"MS Sans Serif", size, klatwomat::clBlack, style});
+  Open();
+  window_->findChild<QTabWidget*>("PageControl1")->setCurrentIndex(1);
+  QApplication::processEvents();
+
+  auto* sample = window_->findChild<QLabel*>("Label_Czcionka");
+  const QFontMetrics metrics(sample->font());
+  const QString text = sample->text();
+  const int width = std::max(metrics.horizontalAdvance(text), metrics.boundingRect(text).width());
+  const QRect visible = sample->visibleRegion().boundingRect();
+  if (fits) {
+    QVERIFY2(visible.width() >= width, qPrintable(QString("%1 of %2 pixels shown").arg(visible.width()).arg(width)));
+    QVERIFY(visible.height() >= metrics.height());
+  } else {
+    QVERIFY(sample->width() >= width);
+    QVERIFY(visible.width() < width);
+    auto* scroll = window_->findChild<QScrollArea*>("ScrollBox_Czcionka");
+    QVERIFY(scroll && scroll->isAncestorOf(sample));
+    QVERIFY(scroll->horizontalScrollBar()->isVisible());
+    QCOMPARE(scroll->horizontalScrollBar()->maximum(), sample->width() - scroll->viewport()->width());
+  }
 }
 
 void UstawieniaWindowTest::colourConversion() {
