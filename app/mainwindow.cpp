@@ -24,6 +24,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QUrl>
+#include <algorithm>
 #include <filesystem>
 
 #include "qt/dzwiek.h"
@@ -422,6 +423,32 @@ klatwomat::WindowGeometry::State TForm1::GetState() const {
 
 void TForm1::SetState(State state) {
   setWindowState(state == State::Maximized ? Qt::WindowMaximized : Qt::WindowNoState);
+}
+
+namespace {
+
+// The free area of all screens: what the panels and task bars leave.
+QRect DostepnyObszar() { return QGuiApplication::primaryScreen()->availableVirtualGeometry(); }
+
+// A place that keeps a window of the given length inside the area.
+int DopasujMiejsce(int place, int length, int first, int areaLength) {
+  return std::max(first, std::min(place, first + areaLength - length));
+}
+
+}  // namespace
+
+// Too small a size is the layout's to raise; too large a one is cut to the area.
+void TForm1::SetWidth(int width) { resize(std::min(width, DostepnyObszar().width()), height()); }
+void TForm1::SetHeight(int height) { resize(width(), std::min(height, DostepnyObszar().height())); }
+
+void TForm1::SetLeft(int left) {
+  const QRect area = DostepnyObszar();
+  move(DopasujMiejsce(left, width(), area.left(), area.width()), pos().y());
+}
+
+void TForm1::SetTop(int top) {
+  const QRect area = DostepnyObszar();
+  move(pos().x(), DopasujMiejsce(top, height(), area.top(), area.height()));
 }
 
 int TForm1::ScreenWidth() const { return QGuiApplication::primaryScreen()->size().width(); }

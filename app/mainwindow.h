@@ -96,10 +96,12 @@ class TForm1 : public QMainWindow,
   int Top() const override { return pos().y(); }
   int Width() const override { return width(); }
   int Height() const override { return height(); }
-  void SetLeft(int left) override { move(left, pos().y()); }
-  void SetTop(int top) override { move(pos().x(), top); }
-  void SetWidth(int width) override { resize(width, height()); }
-  void SetHeight(int height) override { resize(width(), height); }
+  // A stored size or place that no screen can show is fitted to the free
+  // area of the screens.
+  void SetLeft(int left) override;
+  void SetTop(int top) override;
+  void SetWidth(int width) override;
+  void SetHeight(int height) override;
   int ScreenWidth() const override;
   int ScreenHeight() const override;
 

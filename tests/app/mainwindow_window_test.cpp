@@ -3,6 +3,7 @@
 
 #include <QLineEdit>
 #include <QMenu>
+#include <QScreen>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QToolBar>
@@ -158,6 +159,44 @@ class MainWindowTest : public QObject {
     QVERIFY(w.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     QVERIFY(w.isVisible());
     QCOMPARE(w.geometry(), before);
+  }
+
+  // A hand-edited size or place that no screen can show is fitted to the
+  // screen's free area; one that fits comes back exactly, also in the file.
+  void storedGeometryFitsTheScreen_data() {
+    QTest::addColumn<QRect>("stored");  // x, y, szerokosc, wysokosc
+    QTest::addColumn<QString>("fitted");  // "as stored", or how it is fitted
+    QTest::newRow("fits") << QRect(100, 50, 400, 300) << "as stored";
+    QTest::newRow("at the free area's corner") << QRect(0, 0, 534, 321) << "as stored";
+    QTest::newRow("far too wide and high") << QRect(100, 50, 99999, 99999) << "whole area";
+    QTest::newRow("far left and above") << QRect(-5000, -5000, 400, 300) << "top left";
+    QTest::newRow("far right and below") << QRect(70000, 70000, 400, 300) << "bottom right";
+    QTest::newRow("hanging over the edges") << QRect(-20, 500, 400, 300) << "inside";
+  }
+  void storedGeometryFitsTheScreen() {
+    QFETCH(QRect, stored);
+    QFETCH(QString, fitted);
+    Program p;
+    fixture::WriteFile(p.Path("Ustawienia.ini"), QStringLiteral("[Ustawienia programu]\r\nszerokosc=%1\r\n"
+                                                                "wysokosc=%2\r\nx=%3\r\ny=%4\r\nokno=normalne\r\n")
+                                                     .arg(stored.width()).arg(stored.height())
+                                                     .arg(stored.x()).arg(stored.y()).toLatin1());
+    TForm1& w = p.Start();
+    const QRect area = QGuiApplication::primaryScreen()->availableVirtualGeometry();
+    const QRect shown(w.pos(), w.size());
+    QVERIFY2(area.contains(shown), qPrintable(QString("%1,%2 %3x%4").arg(shown.x()).arg(shown.y())
+                                                   .arg(shown.width()).arg(shown.height())));
+    if (fitted == "as stored") QCOMPARE(shown, stored);
+    if (fitted == "whole area") QCOMPARE(shown, area);
+    if (fitted == "top left") QCOMPARE(shown, QRect(area.topLeft(), stored.size()));
+    if (fitted == "bottom right") QCOMPARE(shown.bottomRight(), area.bottomRight());
+    if (fitted != "whole area") QCOMPARE(shown.size(), stored.size());
+
+    w.close();
+    const QByteArray ini = fixture::ReadFile(p.Path("Ustawienia.ini"));
+    for (const auto& [key, value] : {std::pair{"szerokosc", shown.width()}, {"wysokosc", shown.height()},
+                                     {"x", shown.x()}, {"y", shown.y()}})
+      QVERIFY2(ini.contains("\r\n" + QByteArray(key) + "=" + QByteArray::number(value) + "\r\n"), key);
   }
 
   void progressBarFollowsTheStatusBarWidth() {
