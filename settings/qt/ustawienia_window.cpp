@@ -134,6 +134,8 @@ QWidget* TForm_Ustawienia::BudujWyglad() {
   sample->setFrameShape(QFrame::NoFrame);
   sample->setWidgetResizable(true);
   sample->setWidget(czcionka_);
+  sample->viewport()->setAutoFillBackground(false);
+  czcionka_->setAutoFillBackground(false);
   QToolButton* change = FlatButton(QStringLiteral("Zmień"), "ButtonZmienCzcionke", font);
   QToolButton* restore = FlatButton(QStringLiteral("Przywróć domyślną"), "Button_PrzywrocDomCzcionke", font);
   auto* fontButtons = new QHBoxLayout;
