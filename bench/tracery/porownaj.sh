@@ -5,14 +5,14 @@
 #   bench/tracery/porownaj.sh [BUILD_DIR] [N] [TRACERY_DIR]
 #
 # TRACERY_DIR holds node_modules/tracery-grammar, installed OUTSIDE the
-# repository: mkdir -p /work/scratch-tracery && cd /work/scratch-tracery &&
+# repository: mkdir -p $HOME/scratch-tracery && cd $HOME/scratch-tracery &&
 # npm install tracery-grammar@2.8
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 repo=$(cd "$here/../.." && pwd)
 build=${1:-$repo/build}
 n=${2:-10000}
-tracery=${3:-/work/scratch-tracery}
+tracery=${3:-$HOME/scratch-tracery}
 export NODE_PATH="$tracery/node_modules"
 czas=$(mktemp)
 trap 'rm -f "$czas"' EXIT
