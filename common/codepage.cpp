@@ -1,6 +1,11 @@
 #include "common/codepage.h"
 
+#include <algorithm>
 #include <array>
+#include <cstring>
+#include <locale>
+#include <optional>
+#include <stdexcept>
 #include <unordered_map>
 
 namespace klatwomat {
@@ -90,8 +95,8 @@ void AppendUtf8(std::string& out, char32_t cp) {
 }
 
 // Decodes one UTF-8 sequence at text[i]; advances i. Malformed input yields
-// U+FFFD and consumes one byte.
-char32_t DecodeUtf8(std::string_view text, size_t& i) {
+// nothing and consumes one byte.
+std::optional<char32_t> DecodeUtf8(std::string_view text, size_t& i) {
   const auto lead = static_cast<unsigned char>(text[i]);
   int length = 0;
   char32_t cp = 0;
@@ -107,26 +112,61 @@ char32_t DecodeUtf8(std::string_view text, size_t& i) {
     length = 4, cp = lead & 0x07, minimum = 0x10000;
   } else {
     ++i;
-    return kUnassigned;
+    return std::nullopt;
   }
   if (i + length > text.size()) {
     ++i;
-    return kUnassigned;
+    return std::nullopt;
   }
   for (int k = 1; k < length; ++k) {
     const auto next = static_cast<unsigned char>(text[i + k]);
     if ((next & 0xC0) != 0x80) {
       ++i;
-      return kUnassigned;
+      return std::nullopt;
     }
     cp = (cp << 6) | (next & 0x3F);
   }
   if (cp < minimum || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
     ++i;
-    return kUnassigned;
+    return std::nullopt;
   }
   i += length;
   return cp;
+}
+
+bool IsUnassigned(unsigned char byte) { return byte >= 0x80 && kHigh[byte - 0x80] == kUnassigned; }
+
+// The Windows-1250 byte of a code point, if it has one.
+std::optional<unsigned char> ByteOf(char32_t cp) {
+  if (cp < 0x80) return static_cast<unsigned char>(cp);
+  const auto& reverse = ReverseTable();
+  if (auto it = reverse.find(cp); it != reverse.end()) return it->second;
+  return std::nullopt;
+}
+
+constexpr std::size_t kMaxDigits = 7;  // 1114111
+
+// Unicode's simple case mapping as the system's C.UTF-8 locale knows it; an
+// unknown locale maps nothing outside ASCII, which escapes never hold.
+const std::ctype<wchar_t>& UnicodeCase() {
+  static const std::locale locale = [] {
+    try {
+      return std::locale("C.UTF-8");
+    } catch (const std::runtime_error&) {
+      return std::locale::classic();
+    }
+  }();
+  return std::use_facet<std::ctype<wchar_t>>(locale);
+}
+
+std::string CaseOfChar(std::string_view ch, bool upper) {
+  if (ch.size() == 1) return std::string(1, upper ? UpperCp1250(ch[0]) : LowerCp1250(ch[0]));
+  const char32_t cp = CharAt(ch, 0);
+  const auto& facet = UnicodeCase();
+  const auto mapped = static_cast<char32_t>(upper ? facet.toupper(static_cast<wchar_t>(cp))
+                                                  : facet.tolower(static_cast<wchar_t>(cp)));
+  if (mapped == 0 || mapped > 0x10FFFF || (mapped >= 0xD800 && mapped <= 0xDFFF)) return std::string(ch);
+  return Cp1250Char(mapped);
 }
 
 }  // namespace
@@ -135,28 +175,116 @@ char32_t Cp1250ToUnicode(unsigned char byte) {
   return byte < 0x80 ? byte : kHigh[byte - 0x80];
 }
 
+std::string Cp1250Char(char32_t cp) {
+  if (auto byte = ByteOf(cp)) return std::string(1, static_cast<char>(*byte));
+  return kEscapeStart + std::to_string(static_cast<unsigned long>(cp)) + kEscapeEnd;
+}
+
+std::size_t EscapeLength(std::string_view text, std::size_t i) {
+  if (i >= text.size() || text[i] != kEscapeStart) return 0;
+  std::size_t k = i + 1;
+  unsigned long cp = 0;
+  while (k < text.size() && k - i - 1 < kMaxDigits && text[k] >= '0' && text[k] <= '9') {
+    if (k == i + 1 && text[k] == '0') return 0;
+    cp = cp * 10 + static_cast<unsigned long>(text[k] - '0');
+    ++k;
+  }
+  if (k == i + 1 || k >= text.size() || text[k] != kEscapeEnd) return 0;
+  // Only the form the conversion writes: a character without a byte of its own.
+  if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF) || ByteOf(static_cast<char32_t>(cp))) return 0;
+  return k + 1 - i;
+}
+
+std::size_t CharLength(std::string_view text, std::size_t i) {
+  const std::size_t escape = EscapeLength(text, i);
+  return escape ? escape : 1;
+}
+
+std::size_t LastCharStart(std::string_view text) {
+  if (text.empty()) return 0;
+  const std::size_t last = text.size() - 1;
+  if (text[last] == kEscapeEnd && last >= 2) {
+    const std::size_t start = text.rfind(kEscapeStart, last);
+    if (start != std::string_view::npos && last - start <= kMaxDigits + 1 && EscapeLength(text, start) == last + 1 - start)
+      return start;
+  }
+  return last;
+}
+
+char32_t CharAt(std::string_view text, std::size_t i) {
+  const std::size_t escape = EscapeLength(text, i);
+  if (!escape) return Cp1250ToUnicode(static_cast<unsigned char>(text[i]));
+  char32_t cp = 0;
+  for (std::size_t k = i + 1; k + 1 < i + escape; ++k) cp = cp * 10 + static_cast<char32_t>(text[k] - '0');
+  return cp;
+}
+
+bool HasEscapes(std::string_view text) {
+  for (std::size_t i = text.find(kEscapeStart); i != std::string_view::npos; i = text.find(kEscapeStart, i + 1))
+    if (EscapeLength(text, i)) return true;
+  return false;
+}
+
+
 std::string Cp1250ToUtf8(std::string_view text) {
   std::string out;
   out.reserve(text.size() + text.size() / 4);
-  for (char c : text) AppendUtf8(out, Cp1250ToUnicode(static_cast<unsigned char>(c)));
+  for (std::size_t i = 0; i < text.size();) {
+    const std::size_t length = CharLength(text, i);
+    AppendUtf8(out, CharAt(text, i));
+    i += length;
+  }
   return out;
 }
 
 std::string Utf8ToCp1250(std::string_view text) {
   std::string out;
   out.reserve(text.size());
-  const auto& reverse = ReverseTable();
   for (size_t i = 0; i < text.size();) {
-    const char32_t cp = DecodeUtf8(text, i);
-    if (cp < 0x80) {
-      out += static_cast<char>(cp);
-    } else if (auto it = reverse.find(cp); it != reverse.end()) {
-      out += static_cast<char>(it->second);
-    } else {
-      out += '?';
-    }
+    const std::optional<char32_t> cp = DecodeUtf8(text, i);
+    if (cp && *cp < 0x80)
+      out += static_cast<char>(*cp);
+    else
+      out += Cp1250Char(cp.value_or(kUnassigned));
   }
   return out;
+}
+
+std::string FromCp1250Bytes(std::string bytes) {
+  const auto unassigned = [](char c) { return IsUnassigned(static_cast<unsigned char>(c)); };
+  if (std::none_of(bytes.begin(), bytes.end(), unassigned)) return bytes;
+  std::string out;
+  out.reserve(bytes.size() + 16);
+  for (char c : bytes) {
+    if (unassigned(c))
+      out += Cp1250Char(kUnassigned);
+    else
+      out += c;
+  }
+  return out;
+}
+
+std::string ToCp1250Bytes(std::string_view text) {
+  if (text.find(kEscapeStart) == std::string_view::npos) return std::string(text);
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size();) {
+    const std::size_t escape = EscapeLength(text, i);
+    out += escape ? '?' : text[i];
+    i += escape ? escape : 1;
+  }
+  return out;
+}
+
+bool IsUtf8(std::string_view bytes) {
+  for (std::size_t i = 0; i < bytes.size();) {
+    if (static_cast<unsigned char>(bytes[i]) < 0x80) {
+      ++i;
+      continue;
+    }
+    if (!DecodeUtf8(bytes, i)) return false;
+  }
+  return true;
 }
 
 char UpperCp1250(char c) {
@@ -166,5 +294,8 @@ char UpperCp1250(char c) {
 char LowerCp1250(char c) {
   return static_cast<char>(Tables().lower[static_cast<unsigned char>(c)]);
 }
+
+std::string UpperChar(std::string_view ch) { return CaseOfChar(ch, true); }
+std::string LowerChar(std::string_view ch) { return CaseOfChar(ch, false); }
 
 }  // namespace klatwomat

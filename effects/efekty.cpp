@@ -8,33 +8,62 @@
 
 namespace klatwomat {
 
-std::string EfektWielkoscLiter(std::string text, std::string_view nazwa) {
-  if (nazwa == kWszystkieNaWielkie) {
-    for (char& c : text) c = UpperCp1250(c);
-  } else if (nazwa == kWszystkieNaMale) {
-    for (char& c : text) c = LowerCp1250(c);
+namespace {
+
+bool MaUcieczki(std::string_view text) { return text.find(kEscapeStart) != std::string_view::npos; }
+
+// Calls f(character) for every character of the text, an escape being one,
+// and joins what f returns.
+template <typename F>
+std::string PoZnakach(const std::string& text, F f) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size();) {
+    const std::size_t n = CharLength(text, i);
+    out += f(std::string_view(text).substr(i, n));
+    i += n;
   }
+  return out;
+}
+
+}  // namespace
+
+std::string EfektWielkoscLiter(std::string text, std::string_view nazwa) {
+  const bool wielkie = nazwa == kWszystkieNaWielkie;
+  if (!wielkie && nazwa != kWszystkieNaMale) return text;
+  if (MaUcieczki(text)) return PoZnakach(text, wielkie ? UpperChar : LowerChar);
+  for (char& c : text) c = wielkie ? UpperCp1250(c) : LowerCp1250(c);
   return text;
 }
 
 std::string EfektPierwszeNaWielkie(std::string text) {
-  const size_t n = text.size();
-  if (n >= 1) text[0] = UpperCp1250(text[0]);
+  const auto koniecZdania = [](std::string_view c) { return c == "." || c == "!" || c == "?"; };
   // Only the character two places on is reached; the one in between is not looked at.
-  for (size_t k = 0; k + 2 < n; ++k) {
-    const char c = text[k];
-    if (c == '.' || c == '!' || c == '?') text[k + 2] = UpperCp1250(text[k + 2]);
-  }
-  return text;
+  bool dwaWstecz = false, jedenWstecz = false;
+  bool pierwszy = true;
+  return PoZnakach(text, [&](std::string_view c) {
+    const bool wielka = pierwszy || dwaWstecz;
+    pierwszy = false;
+    dwaWstecz = jedenWstecz;
+    jedenWstecz = koniecZdania(c);
+    return wielka ? UpperChar(c) : std::string(c);
+  });
 }
 
 std::string EfektFala(std::string text, std::string_view typ) {
   if (typ == kFalaLosowo) {
-    for (char& c : text) c = Random(2) == 0 ? UpperCp1250(c) : LowerCp1250(c);
-    return text;
+    // One draw for every character, an escaped one included.
+    return PoZnakach(text, [](std::string_view c) { return Random(2) == 0 ? UpperChar(c) : LowerChar(c); });
   }
   if (typ != kFalaDmDm && typ != kFalaMdMd) return text;
   const bool upperFirst = typ == kFalaDmDm;
+  if (MaUcieczki(text)) {
+    std::size_t pozycja = 0;
+    return PoZnakach(text, [&](std::string_view c) {
+      const bool upper = (pozycja++ % 2 == 0) == upperFirst;
+      return upper ? UpperChar(c) : LowerChar(c);
+    });
+  }
   for (size_t i = 0; i < text.size(); ++i) {
     const bool upper = (i % 2 == 0) == upperFirst;
     text[i] = upper ? UpperCp1250(text[i]) : LowerCp1250(text[i]);

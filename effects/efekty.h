@@ -1,5 +1,7 @@
 #pragma once
-// The five text effects: pure functions over Windows-1250 text.
+// The five text effects: pure functions over Windows-1250 text. A character
+// without a Windows-1250 form (an escape, see common/codepage.h) counts as one
+// character and comes out as it went in, apart from its case.
 
 #include <string>
 #include <string_view>

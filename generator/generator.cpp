@@ -90,9 +90,15 @@ std::string Generator::PrzygotujSlowo(std::string_view piece) {
   }
   if (opcje_.CheckBox_RozpZdWielkimiLit().Checked() && !wynik.empty()) {
     const std::string& tekst = memo_.Text();
-    const bool poczatekZdania =
-        tekst.empty() || (tekst.size() >= 2 && JestKoncemZdania(tekst[tekst.size() - 2])) || NowaLinia;
-    if (poczatekZdania) wynik[0] = UpperCp1250(wynik[0]);
+    // A character without a Windows-1250 form is one character here too.
+    const std::size_t ostatni = LastCharStart(tekst);
+    const bool poczatekZdania = tekst.empty() ||
+                                (ostatni >= 1 && JestKoncemZdania(tekst[LastCharStart(std::string_view(tekst).substr(0, ostatni))])) ||
+                                NowaLinia;
+    if (poczatekZdania) {
+      const std::size_t n = CharLength(wynik, 0);
+      wynik.replace(0, n, UpperChar(std::string_view(wynik).substr(0, n)));
+    }
   }
   if (opcje_.CheckBox_Efekt_WszystkeLiteryWielkie().Checked()) {
     wynik = EfektWielkoscLiter(std::move(wynik), kWszystkieNaWielkie);

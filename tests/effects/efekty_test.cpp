@@ -68,10 +68,39 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"empty_strip", BezPl, "", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Characters without a Windows-1250 form reach the effects as escapes (the
+// window and klatwomat-cli convert from UTF-8 first). They come out as they
+// went in, except that a letter may change case; a wave or a sentence start
+// counts each as one position.
+INSTANTIATE_TEST_SUITE_P(
+    OutsideTheCodePage, EffectTable,
+    ::testing::Values(
+        Case{"upper_mixed", Wielkie, "Señor 😀 zażółć Привет", "SEÑOR 😀 ZAŻÓŁĆ ПРИВЕТ"},
+        Case{"lower_mixed", Male, "SEÑOR 😀 ZAŻÓŁĆ ПРИВЕТ", "señor 😀 zażółć привет"},
+        Case{"upper_keeps_combining_mark", Wielkie, "e\u0301 n\u0303", "E\u0301 N\u0303"},
+        Case{"upper_leaves_symbols", Wielkie, "😀☃€→", "😀☃€→"},
+        Case{"first_emoji_takes_position_one", Pierwsze, "😀 ala. 😀 b", "😀 ala. 😀 b"},
+        Case{"first_emoji_is_one_position", Pierwsze, "a.😀b. ñ", "A.😀B. Ñ"},
+        Case{"first_cyrillic", Pierwsze, "привет. мир", "Привет. Мир"},
+        Case{"wave_counts_emoji_once", DmDm, "a😀bc", "A😀Bc"},
+        Case{"wave_counts_combining_mark_once", MdMd, "e\u0301ee", "e\u0301eE"},
+        Case{"wave_mixed", DmDm, "Señor 😀 zażółć Привет", "SeÑoR 😀 ZaŻóŁć пРиВеТ"},
+        Case{"blog_mixed", Blog, "Señor 😀 zażółć Привет kuchnia", "Señor 😀 zażoołć Привет qhnia"},
+        Case{"strip_mixed", BezPl, "Señor 😀 zażółć Привет", "Señor 😀 zazolc Привет"},
+        Case{"strip_keeps_digits_near_emoji", BezPl, "1😀2ą3", "1😀2a3"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(EfektFala, LosowoDrawsOncePerCharacterZeroMeansUpper) {
   ScriptedRandom random({{2, 0}, {2, 1}, {2, 1}, {2, 0}, {2, 0}});
   ScopedRandomSource scope(random);
   EXPECT_EQ(EfektFala("abC d", kFalaLosowo), "Abc D");
+  random.ExpectDone();
+}
+
+TEST(EfektFala, LosowoDrawsOnceForAnEscapedCharacter) {
+  ScriptedRandom random({{2, 1}, {2, 0}, {2, 0}});
+  ScopedRandomSource scope(random);
+  EXPECT_EQ(Cp1250ToUtf8(EfektFala(W("П😀ñ"), kFalaLosowo)), "п😀Ñ");
   random.ExpectDone();
 }
 
