@@ -274,7 +274,12 @@ INSTANTIATE_TEST_SUITE_P(
         KawalekCase{"plural_then_capital", "", "ty", "Wy", true, true},
         KawalekCase{"plural_case_sensitive", "", "Ty", "Ty", true},
         KawalekCase{"plural_whole_piece_only", "", "masz coś", "masz coś", true},
-        KawalekCase{"singular_for_a_man", "", "ty", "ty"}),
+        KawalekCase{"singular_for_a_man", "", "ty", "ty"},
+        // A character without a Windows-1250 form is one character too.
+        KawalekCase{"capital_escaped_letter", "ala.", "ñandú", "ala. Ñandú", false, true},
+        KawalekCase{"no_capital_two_after_mark", "ala.😀", "ty", "ala.😀 ty", false, true},
+        KawalekCase{"no_capital_after_emoji", "ala😀", "ty", "ala😀 ty", false, true},
+        KawalekCase{"emoji_piece_kept", "ala", " 😀 ", "ala 😀", false, true, false, false, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GeneratorTest, DrawnEntryIsPreparedToo) {
