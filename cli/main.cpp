@@ -37,17 +37,19 @@ std::filesystem::path KatalogProgramu() {
 class Wyjscie {
  public:
   explicit Wyjscie(bool cp1250) : cp1250_(cp1250) {}
-  // Generated text: Windows-1250 with CR LF, or UTF-8 with LF.
+  // Generated text: Windows-1250 with CR LF, or UTF-8 with LF. Windows-1250
+  // output cannot hold a character without a form in that code page: it
+  // gets "?" instead.
   void Tekst(const std::string& tekst) const {
-    std::string out = cp1250_ ? tekst + "\r\n" : Cp1250ToUtf8(ZamienKonceLinii(tekst)) + "\n";
+    std::string out = cp1250_ ? ToCp1250Bytes(tekst) + "\r\n" : Cp1250ToUtf8(ZamienKonceLinii(tekst)) + "\n";
     std::fwrite(out.data(), 1, out.size(), stdout);
   }
   // Text exactly as it came, converted only in its code page.
   void Surowy(const std::string& tekst) const {
-    std::string out = cp1250_ ? tekst : Cp1250ToUtf8(tekst);
+    std::string out = cp1250_ ? ToCp1250Bytes(tekst) : Cp1250ToUtf8(tekst);
     std::fwrite(out.data(), 1, out.size(), stdout);
   }
-  std::string Wejscie(const std::string& bajty) const { return cp1250_ ? bajty : Utf8ToCp1250(bajty); }
+  std::string Wejscie(std::string bajty) const { return cp1250_ ? FromCp1250Bytes(std::move(bajty)) : Utf8ToCp1250(bajty); }
 
  private:
   static std::string ZamienKonceLinii(const std::string& tekst) {

@@ -169,8 +169,18 @@ TEST_F(Cli, EffectsWorkOnUtf8AndOnRawBytes) {
       {{"efekt", "Pierwsze litery zdań na WIELKIE"}, "ala. ma! kota? tak", "Ala. Ma! Kota? Tak"},
       {{"efekt", "Język blogowy"}, "Wszystko jest super, chłopaku.", "Fshystko jest sooper, hłopaq."},
       {{"efekt", "Usuń polskie litery"}, "Zażółć gęślą jaźń", "Zazolc gesla jazn"},
-      {{"efekt", "Wszystkie na wielkie"}, "€ i ☃", "€ I ?"},
+      {{"efekt", "Wszystkie na wielkie"}, "€ i ☃", "€ I ☃"},
       {{"efekt", "Wszystkie na wielkie", "--cp1250"}, "\xBF\xF3\xB3w", "\xAF\xD3\xA3W"},
+      // Every character that an effect does not change comes out as it went in.
+      {{"efekt", "Wszystkie na wielkie"}, "Señor 😀 zażółć Привет e\u0301\n", "SEÑOR 😀 ZAŻÓŁĆ ПРИВЕТ E\u0301\n"},
+      {{"efekt", "Wszystkie na małe"}, "Señor 😀 zażółć Привет", "señor 😀 zażółć привет"},
+      {{"efekt", "DmDm"}, "Señor 😀 zażółć Привет", "SeÑoR 😀 ZaŻóŁć пРиВеТ"},
+      {{"efekt", "mDmD"}, "😀ab", "😀Ab"},
+      {{"efekt", "Pierwsze litery zdań na WIELKIE"}, "señor. ñu! 😀 x", "Señor. Ñu! 😀 x"},
+      {{"efekt", "Język blogowy"}, "Señor 😀 zażółć Привет", "Señor 😀 zażoołć Привет"},
+      {{"efekt", "Usuń polskie litery"}, "Señor 😀 zażółć Привет", "Señor 😀 zazolc Привет"},
+      // Windows-1250 output cannot hold them: "?"; a raw unassigned byte is no escape.
+      {{"efekt", "Wszystkie na wielkie", "--cp1250"}, "\x81" "241\x83" "a\x98", "?241?A?"},
   };
   for (auto& c : cases) {
     const Result r = Run(c.args, c.in);
