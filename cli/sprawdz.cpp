@@ -3,11 +3,13 @@
 #include "cli/pisownia.h"
 
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "common/codepage.h"
+#include "common/file_text.h"
 #include "common/safe_file.h"
 #include "common/text.h"
 #include "generator/generator.h"
@@ -18,15 +20,22 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A two-byte UTF-8 sequence of a letter from U+0080..U+024F: in a Windows-1250
-// file such pairs are rare, in a UTF-8 file of Polish text they are everywhere.
-bool WygladaNaUtf8(const std::string& bajty) {
-  for (size_t i = 0; i + 1 < bajty.size(); ++i) {
-    const auto a = static_cast<unsigned char>(bajty[i]);
-    const auto b = static_cast<unsigned char>(bajty[i + 1]);
-    if ((a == 0xC3 || a == 0xC4 || a == 0xC5) && b >= 0x80 && b <= 0xBF) return true;
+// The first byte that no sensible text file holds: NUL, or (in a file that is
+// not UTF-8) a byte that Windows-1250 leaves unassigned. Its line, from 1.
+std::optional<std::pair<unsigned char, int>> ZlyBajt(std::string_view bajty, FileEncoding kodowanie) {
+  int wiersz = 1;
+  for (size_t i = 0; i < bajty.size(); ++i) {
+    const auto b = static_cast<unsigned char>(bajty[i]);
+    if (b == '\n' || (b == '\r' && (i + 1 == bajty.size() || bajty[i + 1] != '\n'))) ++wiersz;
+    const bool nieprzypisany = b >= 0x80 && Cp1250ToUnicode(b) == 0xFFFD;
+    if (b == 0 || (kodowanie == FileEncoding::Windows1250 && nieprzypisany)) return std::pair{b, wiersz};
   }
-  return false;
+  return std::nullopt;
+}
+
+std::string Szesnastkowo(unsigned char b) {
+  const char* cyfry = "0123456789ABCDEF";
+  return std::string("0x") + cyfry[b >> 4] + cyfry[b & 0xF];
 }
 
 bool MaBialeKonce(std::string_view wpis) { return Trim(wpis).size() != wpis.size(); }
@@ -47,7 +56,10 @@ class Sprawdzanie {
     ListaSlow lista;
     lista.UstawTekst(bajty);
     if (!lista.MaNiepustyWpis()) Blad(plik, 0, "lista nie ma ani jednego niepustego wpisu");
-    if (WygladaNaUtf8(bajty)) Uwaga(plik, 0, "plik wygląda na zapisany w UTF-8, a nie w Windows-1250");
+    Informacja(plik, std::string("kodowanie ") + EncodingName(lista.Kodowanie()));
+    if (auto zly = ZlyBajt(bajty, lista.Kodowanie()))
+      Uwaga(plik, zly->second,
+            "plik nie jest ani poprawnym UTF-8, ani tekstem w Windows-1250 (bajt " + Szesnastkowo(zly->first) + ")");
     std::map<std::string_view, int> pierwszy;
     int nr = 0;
     for (std::string_view wpis : lista.Wpisy()) {
@@ -78,6 +90,7 @@ class Sprawdzanie {
     Wiersz(plik, nr, "błąd", tekst);
   }
   void Uwaga(const fs::path& plik, int nr, const std::string& tekst) { Wiersz(plik, nr, "uwaga", tekst); }
+  void Informacja(const fs::path& plik, const std::string& tekst) { Wiersz(plik, 0, "informacja", tekst); }
 
   std::ostream& out_;
   const Pisownia& pisownia_;

@@ -134,8 +134,6 @@ std::optional<char32_t> DecodeUtf8(std::string_view text, size_t& i) {
   return cp;
 }
 
-bool IsUnassigned(unsigned char byte) { return byte >= 0x80 && kHigh[byte - 0x80] == kUnassigned; }
-
 // The Windows-1250 byte of a code point, if it has one.
 std::optional<unsigned char> ByteOf(char32_t cp) {
   if (cp < 0x80) return static_cast<unsigned char>(cp);
@@ -251,12 +249,11 @@ std::string Utf8ToCp1250(std::string_view text) {
 }
 
 std::string FromCp1250Bytes(std::string bytes) {
-  const auto unassigned = [](char c) { return IsUnassigned(static_cast<unsigned char>(c)); };
-  if (std::none_of(bytes.begin(), bytes.end(), unassigned)) return bytes;
+  if (bytes.find(kEscapeStart) == std::string::npos) return bytes;
   std::string out;
   out.reserve(bytes.size() + 16);
   for (char c : bytes) {
-    if (unassigned(c))
+    if (c == kEscapeStart)
       out += Cp1250Char(kUnassigned);
     else
       out += c;

@@ -41,8 +41,9 @@ std::string Cp1250ToUtf8(std::string_view text);
 // escape; a malformed UTF-8 sequence becomes the escape of U+FFFD.
 std::string Utf8ToCp1250(std::string_view text);
 
-// Bytes from a Windows-1250 file or stream to core text: an unassigned byte
-// becomes the escape of U+FFFD, so that no raw byte is taken for an escape.
+// Bytes from a Windows-1250 file or stream to core text: the unassigned byte
+// 0x81 becomes the escape of U+FFFD, so that no raw byte starts an escape.
+// Every other byte stays as it is.
 std::string FromCp1250Bytes(std::string bytes);
 
 // Core text for a place that holds only Windows-1250 bytes: every escape

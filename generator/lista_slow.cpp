@@ -6,6 +6,7 @@
 #include <ctime>
 
 #include "common/codepage.h"
+#include "common/file_text.h"
 #include "common/safe_file.h"
 #include "common/text.h"
 #include "generator/generator.h"
@@ -54,6 +55,9 @@ void ListaSlow::UstawTekst(std::string bajty) {
 }
 
 void ListaSlow::Rozdziel() {
+  FileText plik = DecodeFileText(std::move(bajty_));
+  bajty_ = std::move(plik.text);
+  kodowanie_ = plik.encoding;
   wpisy_ = SplitLines(bajty_);
   maNiepusty_ = std::any_of(wpisy_.begin(), wpisy_.end(), [](std::string_view wpis) { return !wpis.empty(); });
 }

@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "common/file_text.h"
 #include "generator/obecnosc.h"
 
 namespace klatwomat {
@@ -47,13 +48,16 @@ class ListaSlow {
   // Replaces the entries with those of the file. Throws BladGenerowania when
   // the file is missing or cannot be read; the list is then empty.
   void Wczytaj(const std::filesystem::path& plik);
-  // Replaces the entries with the lines of the bytes.
+  // Replaces the entries with the lines of the bytes. Either way the bytes
+  // are UTF-8 or Windows-1250 (common/file_text.h); the entries are core text.
   void UstawTekst(std::string bajty);
   void Wyczysc();
 
   // Every line, empty ones included; views into the loaded bytes.
   const std::vector<std::string_view>& Wpisy() const { return wpisy_; }
   bool MaNiepustyWpis() const { return maNiepusty_; }
+  // The encoding the last file was read in.
+  FileEncoding Kodowanie() const { return kodowanie_; }
 
  private:
   void Rozdziel();
@@ -61,6 +65,7 @@ class ListaSlow {
   std::string bajty_;
   std::vector<std::string_view> wpisy_;
   bool maNiepusty_ = false;
+  FileEncoding kodowanie_ = FileEncoding::Windows1250;
 };
 
 // What a stat of a list file tells: whether it is there, and what identifies

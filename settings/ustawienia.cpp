@@ -1,6 +1,7 @@
 #include "settings/ustawienia.h"
 
 #include "common/codepage.h"
+#include "common/file_text.h"
 #include "common/safe_file.h"
 #include "settings/emotki.h"
 #include "settings/ini_file.h"
@@ -13,7 +14,18 @@ namespace {
 // A missing file, or one that cannot be read, gives every default.
 IniFile LoadIni(const std::filesystem::path& path) {
   std::error_code error;
-  return IniFile(ReadWholeFile(path, error).value_or(std::string()));
+  return IniFile(DecodeFileText(ReadWholeFile(path, error).value_or(std::string())).text);
+}
+
+std::string PathUtf8(const std::filesystem::path& path) {
+  const std::u8string utf8 = path.u8string();
+  return std::string(utf8.begin(), utf8.end());
+}
+
+// The bytes for a file, in the encoding of what is on disk now (a new file:
+// Windows-1250).
+EncodedFile EncodeLike(std::string_view text, const std::optional<std::string>& onDisk) {
+  return EncodeFileText(text, onDisk ? DecodeFileText(*onDisk).encoding : FileEncoding::Windows1250);
 }
 
 // The settings file as it is on disk, edited in memory and written back in
@@ -27,17 +39,19 @@ class IniOnDisk {
     // rewritten: replacing it would lose what it holds.
     readable_ = bytes || error == std::errc::no_such_file_or_directory;
     onDisk_ = bytes;
-    ini_ = IniFile(bytes.value_or(std::string()));
+    ini_ = IniFile(DecodeFileText(bytes.value_or(std::string())).text);
   }
   bool Readable() const { return readable_; }
   IniFile& Ini() { return ini_; }
 
-  bool Commit() {
-    std::string bytes = ini_.Bytes();
-    if (onDisk_ && *onDisk_ == bytes) return true;
+  // Written in the encoding it was read in.
+  bool Commit(std::vector<std::string>& notices) {
+    EncodedFile file = EncodeLike(ini_.Bytes(), onDisk_);
+    if (onDisk_ && *onDisk_ == file.bytes) return true;
     std::error_code error;
-    if (!ReplaceFile(path_, bytes, error)) return false;
-    onDisk_ = std::move(bytes);
+    if (!ReplaceFile(path_, file.bytes, error)) return false;
+    if (file.switchedToUtf8) notices.push_back(SwitchedToUtf8Message(PathUtf8(path_)));
+    onDisk_ = std::move(file.bytes);
     return true;
   }
 
@@ -62,7 +76,7 @@ void LoadEmoticons(const std::filesystem::path& path, ListHolder& lista) {
   lista.SetItems({});
   if (!bytes)
     throw BladUstawien("Cannot open file \"" + Utf8ToCp1250(path.string()) + "\". " + Utf8ToCp1250(error.message()));
-  lista.SetItems(ParseEmotki(*bytes));
+  lista.SetItems(ParseEmotki(DecodeFileText(std::move(*bytes)).text));
 }
 
 // Reads one row of the table into its holder. A value its form cannot read
@@ -217,12 +231,15 @@ void PlikUstawien::ZapiszUstawienia() noexcept {
         continue;
       }
       std::error_code error;
-      if (!ReplaceFileIfDifferent(PlikEmotek(), FormatEmotki(opcje_->ListBox_Emotki().Items()), error)) {
-        plik.Commit();
+      const std::optional<std::string> onDisk = ReadWholeFile(PlikEmotek(), error);
+      const EncodedFile file = EncodeLike(FormatEmotki(opcje_->ListBox_Emotki().Items()), onDisk);
+      if (!ReplaceFileIfDifferent(PlikEmotek(), file.bytes, error)) {
+        plik.Commit(komunikaty_);
         return;
       }
+      if (file.switchedToUtf8) komunikaty_.push_back(SwitchedToUtf8Message(PathUtf8(PlikEmotek())));
     }
-    plik.Commit();
+    plik.Commit(komunikaty_);
   } catch (...) {
     // A save reports nothing; what was written so far stays written.
   }

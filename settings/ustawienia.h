@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "settings/holders.h"
@@ -81,8 +82,16 @@ class PlikUstawien {
   // A value that its form cannot read takes its default and the load goes
   // on; the result holds one warning per such value (Windows-1250).
   std::vector<std::string> WczytajUstawienia(std::string_view faza);
+  // Each file is written in the encoding it was read in (a new one in
+  // Windows-1250); a Windows-1250 file whose text now holds a character
+  // without a form in that code page is written as UTF-8 instead.
   void ZapiszUstawienia() noexcept;
   void ZastosujUstawienia(SettingsView& view);
+
+  // What the saves since the last call have to tell the user (in Polish,
+  // Windows-1250): a file that had to change from Windows-1250 to UTF-8.
+  // Once a file is UTF-8 it stays so, so each file is named once.
+  std::vector<std::string> OdbierzKomunikaty() { return std::exchange(komunikaty_, {}); }
 
   std::filesystem::path PlikIni() const { return katalog_ / "Ustawienia.ini"; }
   std::filesystem::path PlikEmotek() const { return katalog_ / "Emotki.txt"; }
@@ -100,6 +109,7 @@ class PlikUstawien {
   ProgramSettings* ustawienia_ = nullptr;
 
   Holders Obecne() const { return {&form1_, &okno_, opcje_, ustawienia_}; }
+  std::vector<std::string> komunikaty_;
 };
 
 }  // namespace klatwomat

@@ -179,8 +179,9 @@ TEST_F(Cli, EffectsWorkOnUtf8AndOnRawBytes) {
       {{"efekt", "Pierwsze litery zdań na WIELKIE"}, "señor. ñu! 😀 x", "Señor. Ñu! 😀 x"},
       {{"efekt", "Język blogowy"}, "Señor 😀 zażółć Привет", "Señor 😀 zażoołć Привет"},
       {{"efekt", "Usuń polskie litery"}, "Señor 😀 zażółć Привет", "Señor 😀 zazolc Привет"},
-      // Windows-1250 output cannot hold them: "?"; a raw unassigned byte is no escape.
-      {{"efekt", "Wszystkie na wielkie", "--cp1250"}, "\x81" "241\x83" "a\x98", "?241?A?"},
+      // Windows-1250 output cannot hold them: "?". Raw unassigned bytes are no
+      // escape; 0x81, which could start one, is such a character.
+      {{"efekt", "Wszystkie na wielkie", "--cp1250"}, "\x81" "241\x83" "a\x98", "?241\x83" "A\x98"},
   };
   for (auto& c : cases) {
     const Result r = Run(c.args, c.in);
@@ -230,7 +231,25 @@ TEST_F(Cli, CheckReportsEveryKindOfFault) {
   EXPECT_EQ(warnings.status, 0) << warnings.out;
   EXPECT_NE(warnings.out.find("Masz.txt:2: uwaga: wpis ma odstęp"), std::string::npos) << warnings.out;
   EXPECT_NE(warnings.out.find("Masz.txt:3: uwaga: wpis powtarza wiersz 1"), std::string::npos) << warnings.out;
-  EXPECT_NE(warnings.out.find("Skad.txt: uwaga: plik wygląda na zapisany w UTF-8"), std::string::npos) << warnings.out;
+  EXPECT_NE(warnings.out.find("Skad.txt: informacja: kodowanie UTF-8\n"), std::string::npos) << warnings.out;
+  EXPECT_NE(warnings.out.find("Neutrealne/Masz.txt: informacja: kodowanie Windows-1250\n"), std::string::npos)
+      << warnings.out;
+
+  // Neither UTF-8 nor sensible Windows-1250: flagged with the line, yet no error.
+  WriteFile(texty / "Meskie" / "Skad.txt", "Gr\xF3jca\r\nW\x81och\r\n");
+  WriteFile(texty / "Zenskie" / "Skad.txt", std::string("\xEF\xBB\xBFGr\xC3\xB3jca\rx\ry") + '\0' + "z\r");
+  const Result odd = RunIn({"sprawdz"});
+  EXPECT_EQ(odd.status, 0) << odd.out;
+  EXPECT_NE(odd.out.find("Meskie/Skad.txt:2: uwaga: plik nie jest ani poprawnym UTF-8, ani tekstem w Windows-1250 "
+                         "(bajt 0x81)"),
+            std::string::npos)
+      << odd.out;
+  EXPECT_NE(odd.out.find("Zenskie/Skad.txt: informacja: kodowanie UTF-8 ze znacznikiem BOM"), std::string::npos)
+      << odd.out;
+  EXPECT_NE(odd.out.find("Zenskie/Skad.txt:3: uwaga: plik nie jest ani poprawnym UTF-8, ani tekstem w Windows-1250 "
+                         "(bajt 0x00)"),
+            std::string::npos)
+      << odd.out;
 
   WriteBytes(texty / "Grupa" / "Grozby.txt", "\r\n\r\n");
   fs::remove(texty / "Neutrealne" / "Pytania.txt");
@@ -241,6 +260,30 @@ TEST_F(Cli, CheckReportsEveryKindOfFault) {
   for (const char* folder : {"Meskie", "Zenskie"})
     EXPECT_NE(errors.out.find((texty / folder / "Pytania.txt").string() + ": błąd: brak pliku"), std::string::npos)
         << errors.out;
+}
+
+// Lists in UTF-8 (with or without a byte-order mark) and in Windows-1250,
+// with any line end, serve the same text; nothing turns into "?".
+TEST_F(Cli, ListsInEitherEncodingAndAnyLineEnd) {
+  const std::pair<const char*, std::string> folders[] = {
+      {"Neutrealne", "\xEF\xBB\xBF" "\r\rÑandú 😀 Привет\r"},  // UTF-8, BOM, lone CR
+      {"Grupa", "\n\xBF\xF3\xB3w\n"},                       // Windows-1250, LF: żółw
+      {"Meskie", "\r\nżuk ñ\r\n"},                          // UTF-8, CR LF
+  };
+  for (const auto& [folder, bytes] : folders)
+    for (std::string_view kategoria : klatwomat::kKategorie)
+      WriteFile(Program() / "Texty" / folder / (std::string(kategoria) + ".txt"), bytes);
+  for (const char* adresat : {"grupa", "mezczyzna"}) {
+    const Result r = RunIn({"zdania", "30", "--ziarno", "5", "--adresat", adresat});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("Ñandú 😀 Привет"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find(std::string(adresat) == "grupa" ? "żółw" : "żuk ñ"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find('?'), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("\xEF\xBF\xBD"), std::string::npos) << r.out;
+  }
+  const Result check = RunIn({"sprawdz"});
+  EXPECT_EQ(check.status, 0) << check.out;
+  EXPECT_EQ(check.out.find("uwaga"), std::string::npos) << check.out;
 }
 
 TEST_F(Cli, ShippedListsPassTheCheck) {

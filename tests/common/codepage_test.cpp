@@ -89,7 +89,7 @@ TEST(Codepage, OnlyAWellFormedEscapeIsOne) {
 TEST(Codepage, RawUnassignedBytesAreNeverTakenForAnEscape) {
   const std::string file = "a\x81" "128512" "\x83" "b\x98";
   EXPECT_EQ(Cp1250ToUtf8(FromCp1250Bytes(file)), "a\xEF\xBF\xBD" "128512\xEF\xBF\xBD" "b\xEF\xBF\xBD");
-  EXPECT_EQ(FromCp1250Bytes("za\xBF\xF3\xB3\xE6"), "za\xBF\xF3\xB3\xE6");
+  EXPECT_EQ(FromCp1250Bytes("za\xBF\xF3\xB3\xE6\x83\x98"), "za\xBF\xF3\xB3\xE6\x83\x98");
 }
 
 TEST(Codepage, CharactersAreCountedWithEscapes) {

@@ -102,7 +102,9 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{"cr_cr_lf_is_two_breaks", "a\r\r\nb", 3, 2, "b"},
         FormatCase{"lf_cr_is_two_breaks", "a\n\rb", 3, 2, "b"},
         FormatCase{"entry_is_the_whole_line", "  dwa  s\xB3owa\t\r\n", 1, 0, "dwa  s\xB3owa"},
-        FormatCase{"nul_and_unassigned_bytes_kept", "x\0y\x81\x98\r\n"s, 1, 0, "x\0y\x81\x98"s}),
+        FormatCase{"nul_and_unassigned_bytes_kept", "x\0y\x83\x98\r\n"s, 1, 0, "x\0y\x83\x98"s},
+        // 0x81 would start an escape: it is kept as what it shows, U+FFFD.
+        FormatCase{"unassigned_0x81_is_no_escape", "\x81" "241\x83\r\n"s, 1, 0, "\x81" "65533\x83" "241\x83"s}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- Failures --------------------------------------------------------------
