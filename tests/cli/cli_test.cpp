@@ -236,8 +236,8 @@ TEST_F(Cli, CheckReportsEveryKindOfFault) {
       << warnings.out;
 
   // Neither UTF-8 nor sensible Windows-1250: flagged with the line, yet no error.
-  WriteFile(texty / "Meskie" / "Skad.txt", "Gr\xF3jca\r\nW\x81och\r\n");
-  WriteFile(texty / "Zenskie" / "Skad.txt", std::string("\xEF\xBB\xBFGr\xC3\xB3jca\rx\ry") + '\0' + "z\r");
+  WriteBytes(texty / "Meskie" / "Skad.txt", "Gr\xF3jca\r\nW\x81och\r\n");
+  WriteBytes(texty / "Zenskie" / "Skad.txt", std::string("\xEF\xBB\xBFGr\xC3\xB3jca\rx\ry") + '\0' + "z\r");
   const Result odd = RunIn({"sprawdz"});
   EXPECT_EQ(odd.status, 0) << odd.out;
   EXPECT_NE(odd.out.find("Meskie/Skad.txt:2: uwaga: plik nie jest ani poprawnym UTF-8, ani tekstem w Windows-1250 "
@@ -272,7 +272,7 @@ TEST_F(Cli, ListsInEitherEncodingAndAnyLineEnd) {
   };
   for (const auto& [folder, bytes] : folders)
     for (std::string_view kategoria : klatwomat::kKategorie)
-      WriteFile(Program() / "Texty" / folder / (std::string(kategoria) + ".txt"), bytes);
+      WriteBytes(Program() / "Texty" / folder / (std::string(kategoria) + ".txt"), bytes);
   for (const char* adresat : {"grupa", "mezczyzna"}) {
     const Result r = RunIn({"zdania", "30", "--ziarno", "5", "--adresat", adresat});
     ASSERT_EQ(r.status, 0) << r.err;
