@@ -58,6 +58,13 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"LongValueCut", "[A]\r\nk=" + std::string(3000, 'x') + "\r\n", "A", "k", std::string(2047, 'x')}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(IniFile, LoneCarriageReturnsKeptWhenWriting) {
+  IniFile ini("[A]\rk=1\r[B]\rx=2");
+  ini.Write("A", "k", "3");
+  ini.Write("B", "y", "4");
+  EXPECT_EQ(ini.Bytes(), "[A]\rk=3\r[B]\rx=2\r\ny=4\r\n");
+}
+
 struct WriteCase {
   const char* name;
   std::string before;
