@@ -372,7 +372,13 @@ void TForm1::PokazOstrzezenia() {
   ostrzezenia_.clear();
   QMessageBox::warning(this, ToQt(klatwomat::NazwaProgramu), ToQt(tekst));
 }
-void TForm1::ZapiszUstawienia() { plik_->ZapiszUstawienia(); }
+
+void TForm1::ZapiszUstawienia() {
+  plik_->ZapiszUstawienia();
+  // A file that had to become UTF-8 to keep what the user wrote: said once.
+  for (const std::string& komunikat : plik_->OdbierzKomunikaty())
+    QMessageBox::information(this, ToQt(klatwomat::NazwaProgramu), ToQt(komunikat));
+}
 void TForm1::ZastosujUstawienia() { plik_->ZastosujUstawienia(*this); }
 
 void TForm1::ShowToolBar(bool shown) { toolBar1_->setVisible(shown); }
@@ -717,8 +723,11 @@ bool TForm1::UruchomSaveDialog1() {
   return true;
 }
 
+// Windows-1250 with CR LF; a text that holds a character without a form in
+// that code page is saved as UTF-8 (CR LF) instead, and the status bar says so.
 bool TForm1::ZapiszDo(const QString& fileName) {
-  const std::string& text = memo_->Text();
+  const bool utf8 = klatwomat::HasEscapes(memo_->Text());
+  const std::string text = utf8 ? klatwomat::Cp1250ToUtf8(memo_->Text()) : memo_->Text();
   QSaveFile file(fileName);
   const bool ok = file.open(QIODevice::WriteOnly) &&
                   file.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size()) &&
@@ -727,6 +736,9 @@ bool TForm1::ZapiszDo(const QString& fileName) {
     QMessageBox::critical(this, ToQt(klatwomat::NazwaProgramu),
                           QStringLiteral("Nie można zapisać pliku \"%1\".\n%2")
                               .arg(QDir::toNativeSeparators(fileName), file.errorString()));
+  } else if (utf8) {
+    statusBar1_->clearMessage();
+    panel0_->setText(QStringLiteral("Zapisano w UTF-8: tekst zawiera znaki, których nie ma w Windows-1250."));
   }
   return ok;
 }

@@ -23,7 +23,7 @@ class MemoBufor : public QObject, public klatwomat::Memo {
   explicit MemoBufor(QPlainTextEdit* edit);
 
   // The whole text, Windows-1250 with CR LF line breaks. Characters typed or
-  // pasted that have no Windows-1250 form read as "?".
+  // pasted that have no Windows-1250 form read as escapes (common/codepage.h).
   const std::string& Text() const override;
   // Appends at the end of the text (not yet in the widget) and emits Zmiana.
   void Append(std::string_view piece) override;

@@ -1,6 +1,7 @@
 #pragma once
 // Qt's side of the program's Windows-1250 text: QString holds Unicode, the
-// core one byte per character in the code page.
+// core one byte per character in the code page, and an escape for a character
+// that has no form there; so FromQt then ToQt gives back any text unchanged.
 
 #include <QString>
 

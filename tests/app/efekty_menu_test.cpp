@@ -102,8 +102,26 @@ class EfektyMenuTest : public QObject {
                                     << "Usuń polskie litery";
     QTest::newRow("lower case of Polish capitals") << "ŻÓŁW Ął" << 0 << 0 << "Wszystkie_na_male" << "żółw ął"
                                                    << "Wszystkie na małe";
-    QTest::newRow("no Windows-1250 form becomes ?") << "ab 😀 ω" << 0 << 0 << "Wszystkie_na_wielkie" << "AB ? ?"
-                                                    << "Wszystkie na WIELKIE";
+    // Every character an effect does not change comes out as it went in.
+    QTest::newRow("no Windows-1250 form kept") << "ab 😀 ω" << 0 << 0 << "Wszystkie_na_wielkie" << "AB 😀 Ω"
+                                               << "Wszystkie na WIELKIE";
+    const QString mixed = QStringLiteral("Señor 😀 zażółć Привет e\u0301");
+    QTest::newRow("mixed, upper") << mixed << 0 << 0 << "Wszystkie_na_wielkie"
+                                  << QStringLiteral("SEÑOR 😀 ZAŻÓŁĆ ПРИВЕТ E\u0301") << "Wszystkie na WIELKIE";
+    QTest::newRow("mixed, lower") << mixed << 0 << 0 << "Wszystkie_na_male"
+                                  << QStringLiteral("señor 😀 zażółć привет e\u0301") << "Wszystkie na małe";
+    QTest::newRow("mixed, sentences") << QStringLiteral("ñ. 😀. ж") << 0 << 0 << "PierwszeNaWielkie"
+                                      << QStringLiteral("Ñ. 😀. Ж") << "Pierwsze litery zdań na WIELKIE";
+    QTest::newRow("mixed, wave") << mixed << 0 << 0 << "DmDm"
+                                 << QStringLiteral("SeÑoR 😀 ZaŻóŁć пРиВеТ E\u0301") << "FaLa";
+    QTest::newRow("mixed, inverse wave") << mixed << 0 << 0 << "mDmD"
+                                         << QStringLiteral("sEñOr 😀 zAżÓłĆ ПрИвЕт e\u0301") << "fAlA";
+    QTest::newRow("mixed, blog") << mixed << 0 << 0 << "Blog"
+                                 << QStringLiteral("Señor 😀 zażoołć Привет e\u0301") << "Język blogowy";
+    QTest::newRow("mixed, Polish letters") << mixed << 0 << 0 << "UsunPLlitery"
+                                           << QStringLiteral("Señor 😀 zazolc Привет e\u0301") << "Usuń polskie litery";
+    QTest::newRow("selection inside a mixed text") << mixed << 6 << 2 << "Wszystkie_na_wielkie" << mixed
+                                                   << "Wszystkie na WIELKIE";
     QTest::newRow("outside the selection nothing is read") << "ab 😀" << 0 << 2 << "Wszystkie_na_wielkie"
                                                            << "AB 😀" << "Wszystkie na WIELKIE";
     QTest::newRow("no change still enables undo") << "ABC" << 0 << 0 << "Wszystkie_na_wielkie" << "ABC"

@@ -2,6 +2,7 @@
 
 #include <QClipboard>
 #include <QFileDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QSignalSpy>
 
@@ -87,7 +88,11 @@ class MainWindowTextTest : public QObject {
     QTest::newRow("no final line break added") << "Zdanie." << QByteArray("Zdanie.");
     QTest::newRow("line breaks as CR LF") << "a\nb\n" << QByteArray("a\r\nb\r\n");
     QTest::newRow("Polish letters") << "zażółć" << QByteArray("za\xBF\xF3\xB3\xE6");
-    QTest::newRow("no Windows-1250 form") << QString::fromUtf8("A\u0100B\U0001F600") << QByteArray("A?B?");
+    // Nothing is turned into "?": such a text is saved as UTF-8, still with CR LF.
+    QTest::newRow("no Windows-1250 form") << QString::fromUtf8("A\u0100B\U0001F600")
+                                          << QByteArray("A\u0100B\U0001F600");
+    QTest::newRow("no Windows-1250 form, lines") << QString::fromUtf8("Señor\nżuk\n")
+                                                 << QByteArray("Señor\r\nżuk\r\n");
   }
   void saveWritesWindows1250WithCrLf() {
     QFETCH(QString, text);
@@ -102,6 +107,23 @@ class MainWindowTextTest : public QObject {
 
     QCOMPARE(dialog->seen, 1);
     QCOMPARE(ReadFile(file), bytes);
+  }
+
+  void saveAsUtf8IsShownInTheStatusBar() {
+    Program p;
+    TForm1& w = p.Start();
+    const QString file = p.Path("tekst.txt");
+    auto* panel = w.findChild<QLabel*>(QStringLiteral("Panel0"));
+    QVERIFY(panel);
+    p.Memo()->setPlainText(QStringLiteral("zażółć"));
+    std::unique_ptr<fixture::ModalWatcher> dialog(AnswerSaveDialog(file));
+    w.Zapisz1Click();
+    QVERIFY2(!panel->text().contains(QStringLiteral("UTF-8")), qPrintable(panel->text()));
+
+    p.Memo()->setPlainText(QStringLiteral("Señor 😀"));
+    w.Zapisz1Click();
+    QCOMPARE(ReadFile(file), QByteArray("Señor 😀"));
+    QVERIFY2(panel->text().contains(QStringLiteral("UTF-8")), qPrintable(panel->text()));
   }
 
   void saveAfterSaveAsAndClearGoesToTheSameFile() {
