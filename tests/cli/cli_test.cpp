@@ -283,7 +283,9 @@ TEST_F(Cli, ListsInEitherEncodingAndAnyLineEnd) {
   }
   const Result check = RunIn({"sprawdz"});
   EXPECT_EQ(check.status, 0) << check.out;
-  EXPECT_EQ(check.out.find("uwaga"), std::string::npos) << check.out;
+  EXPECT_EQ(check.out.find("ani poprawnym UTF-8"), std::string::npos) << check.out;
+  EXPECT_NE(check.out.find("Neutrealne/Masz.txt: informacja: kodowanie UTF-8 ze znacznikiem BOM"), std::string::npos);
+  EXPECT_NE(check.out.find("Grupa/Masz.txt: informacja: kodowanie Windows-1250"), std::string::npos);
 }
 
 TEST_F(Cli, ShippedListsPassTheCheck) {
