@@ -14,6 +14,7 @@
 #include "cli/sprawdz.h"
 #include "common/version.h"
 #include "common/codepage.h"
+#include "common/katalogi.h"
 #include "effects/efekty.h"
 #include "generator/generator.h"
 #include "common/random.h"
@@ -27,12 +28,6 @@ class BezPaskaStanu : public StatusText {
  public:
   void SetStatusText(const std::string&) override {}
 };
-
-std::filesystem::path KatalogProgramu() {
-  std::error_code blad;
-  const auto exe = std::filesystem::read_symlink("/proc/self/exe", blad);
-  return blad ? std::filesystem::current_path() : exe.parent_path();
-}
 
 class Wyjscie {
  public:
@@ -72,8 +67,8 @@ int BladWywolania(const std::string& komunikat) {
 
 // The holders of the three windows, loaded from the program's files.
 struct Ustawienia {
-  explicit Ustawienia(const std::filesystem::path& katalog)
-      : plik(katalog, form1, okno), program(plik.PoczatkowyDzwiek()) {
+  explicit Ustawienia(const Katalogi& katalogi)
+      : plik(katalogi.ustawienia, form1, okno, katalogi.dane), program(plik.PoczatkowyDzwiek()) {
     plik.SetOptionWindows(&opcje, &program);
   }
   PlainMainWindowSettings form1;
@@ -94,8 +89,8 @@ void ZastosujOpcje(const Zadanie& zadanie, MainWindowSettings& form1) {
   if (zadanie.bezImienia) form1.Bezimienia1().SetChecked(true);
 }
 
-int Generuj(const Zadanie& zadanie, const std::filesystem::path& katalog, const Wyjscie& wyjscie) {
-  Ustawienia ustawienia(katalog);
+int Generuj(const Zadanie& zadanie, const Katalogi& katalogi, const Wyjscie& wyjscie) {
+  Ustawienia ustawienia(katalogi);
   try {
     // A value that cannot be read takes its default; the rest still loads.
     for (const std::string& ostrzezenie : ustawienia.plik.WczytajUstawienia("Pozniej"))
@@ -108,7 +103,8 @@ int Generuj(const Zadanie& zadanie, const std::filesystem::path& katalog, const 
 
   PlainMemo memo;
   BezPaskaStanu pasek;
-  Generator generator(memo, ustawienia.form1, ustawienia.opcje, pasek, katalog);
+  Generator generator(memo, ustawienia.form1, ustawienia.opcje, pasek, katalogi.dane);
+  generator.UstawWlasneListy(katalogi.wlasneListy);
   try {
     if (zadanie.polecenie == Polecenie::Zdania)
       for (int i = 0; i < zadanie.liczbaZdan; ++i) generator.GenerujZdanie();
@@ -167,17 +163,19 @@ int Uruchom(const std::vector<std::string>& argumenty) {
     return 0;
   }
   if (zadanie.ziarno) SeedRandom(*zadanie.ziarno);
-  const std::filesystem::path katalog = zadanie.katalog ? std::filesystem::path(*zadanie.katalog) : KatalogProgramu();
+  const std::filesystem::path katalog =
+      zadanie.katalog ? std::filesystem::path(*zadanie.katalog) : KatalogPlikuWykonywalnego();
+  const Katalogi katalogi = ZnajdzKatalogi(katalog);
   const Wyjscie wyjscie(zadanie.cp1250);
   switch (zadanie.polecenie) {
     case Polecenie::Efekt:
       return Efekt(zadanie, wyjscie);
     case Polecenie::Sprawdz:
-      return Sprawdz(katalog / "Texty", std::cout);
+      return Sprawdz(ZrodlaList(katalogi.dane / "Texty", katalogi.wlasneListy), std::cout);
     default:
       if (!std::filesystem::is_directory(katalog))
         return BladWywolania("nie ma folderu " + katalog.string());
-      return Generuj(zadanie, katalog, wyjscie);
+      return Generuj(zadanie, katalogi, wyjscie);
   }
 }
 

@@ -42,10 +42,14 @@ bool MaBialeKonce(std::string_view wpis) { return Trim(wpis).size() != wpis.size
 
 class Sprawdzanie {
  public:
-  Sprawdzanie(std::ostream& out, const Pisownia& pisownia) : out_(out), pisownia_(pisownia) {}
+  Sprawdzanie(const ZrodlaList& listy, std::ostream& out, const Pisownia& pisownia)
+      : listy_(listy), out_(out), pisownia_(pisownia) {}
 
   void Plik(const fs::path& plik) {
     if (!sprawdzone_.insert(plik).second) return;
+    if (listy_.Wlasny(plik))
+      out_ << plik.string() << ": własna lista, zamiast " << (listy_.texty / plik.lexically_relative(listy_.wlasne)).string()
+           << '\n';
     std::error_code ec;
     bool otwarty = false;
     const std::string bajty = ReadWholeFile(plik, ec, otwarty).value_or(std::string());
@@ -89,9 +93,13 @@ class Sprawdzanie {
     bylBlad_ = true;
     Wiersz(plik, nr, "błąd", tekst);
   }
+
+ public:
   void Uwaga(const fs::path& plik, int nr, const std::string& tekst) { Wiersz(plik, nr, "uwaga", tekst); }
   void Informacja(const fs::path& plik, const std::string& tekst) { Wiersz(plik, 0, "informacja", tekst); }
 
+ private:
+  const ZrodlaList& listy_;
   std::ostream& out_;
   const Pisownia& pisownia_;
   std::set<fs::path> sprawdzone_;
@@ -100,21 +108,44 @@ class Sprawdzanie {
 
 }  // namespace
 
-int Sprawdz(const fs::path& texty, std::ostream& out, const std::vector<fs::path>& folderySlownikow) {
+// A file in the user's folder that no rule reads: a misspelt folder or
+// category, most likely.
+void NieczytanePliki(const ZrodlaList& listy, Sprawdzanie& sprawdzanie) {
+  std::error_code ec;
+  if (listy.wlasne.empty() || !fs::is_directory(listy.wlasne, ec)) return;
+  std::set<fs::path> znane{listy.wlasne / kSlowaDozwolone};
+  for (const char* folder : {"Neutrealne", "Meskie", "Zenskie", "Grupa"})
+    for (std::string_view kategoria : kKategorie) znane.insert(listy.wlasne / folder / (std::string(kategoria) + ".txt"));
+  std::set<fs::path> nieznane;
+  for (auto it = fs::recursive_directory_iterator(listy.wlasne, ec); !ec && it != fs::recursive_directory_iterator();
+       it.increment(ec))
+    if (it->is_regular_file(ec) && !znane.count(it->path())) nieznane.insert(it->path());
+  for (const fs::path& plik : nieznane)
+    sprawdzanie.Uwaga(plik, 0, "program nie czyta tego pliku (nieznany folder lub kategoria)");
+}
+
+int Sprawdz(const ZrodlaList& listy, std::ostream& out, const std::vector<fs::path>& folderySlownikow) {
   const std::pair<Adresat, const char*> adresaci[] = {
       {Adresat::Mezczyzna, "mężczyzna"}, {Adresat::Kobieta, "kobieta"}, {Adresat::Grupa, "grupa"}};
+  out << "Listy słów programu: " << listy.texty.string() << '\n';
+  if (!listy.wlasne.empty())
+    out << "Własne listy (zastępują listy programu o tej samej nazwie): " << listy.wlasne.string() << '\n';
   Pisownia pisownia(folderySlownikow);
   if (pisownia.Dostepna()) {
-    std::error_code ec;
-    const fs::path dozwolone = texty / kSlowaDozwolone;
-    if (auto bajty = ReadWholeFile(dozwolone, ec)) pisownia.DozwolZPliku(*bajty);
+    // The allowed words of the shipped lists and of the user's own.
+    for (const fs::path& folder : {listy.texty, listy.wlasne}) {
+      std::error_code ec;
+      if (folder.empty()) continue;
+      if (auto bajty = ReadWholeFile(folder / kSlowaDozwolone, ec)) pisownia.DozwolZPliku(*bajty);
+    }
   } else {
     out << "informacja: pisowni nie sprawdzono, bo nie ma polskiego słownika Hunspell (pakiet hunspell-pl)\n";
   }
-  Sprawdzanie sprawdzanie(out, pisownia);
+  Sprawdzanie sprawdzanie(listy, out, pisownia);
+  NieczytanePliki(listy, sprawdzanie);
   for (auto [adresat, nazwa] : adresaci) {
     for (std::string_view kategoria : kKategorie) {
-      const WyborListy wybor = PlikiKategorii(texty, kategoria, adresat);
+      const WyborListy wybor = PlikiKategorii(listy, kategoria, adresat);
       std::error_code ec;
       if (!fs::exists(wybor.wymagany, ec)) {
         sprawdzanie.Brak(wybor.wymagany, nazwa);

@@ -127,24 +127,26 @@ void Generator::LosujSlowo(std::string_view kategoria) {
 }
 
 // The addressee's file or the one in "Neutrealne", each looked at (one stat)
-// only when the choice comes to it.
+// only when the choice comes to it. A file of the user's own stands in for
+// the shipped file of the same name.
 WczytanaLista& Generator::WybierzListe(std::string_view kategoria, fs::path& plik) {
-  const fs::path texty = katalogProgramu_ / "Texty";
+  const ZrodlaList zrodla(katalogProgramu_ / "Texty", wlasneListy_);
   const std::string nazwa = std::string(kategoria) + ".txt";
   const Adresat adresat = CurrentAdresat();
   if (adresat == Adresat::Grupa) {
     const bool neutralny = kategoria == "Skad" || kategoria == "Reczownik_dopelniacz";
-    plik = texty / (neutralny ? "Neutrealne" : "Grupa") / nazwa;
+    plik = zrodla.Plik(neutralny ? "Neutrealne" : "Grupa", nazwa);
     return listy_.Wczytaj(plik);
   }
-  const fs::path neutralny = texty / "Neutrealne" / nazwa;
-  const fs::path wlasny = texty / (adresat == Adresat::Kobieta ? "Zenskie" : "Meskie") / nazwa;
+  const fs::path neutralny = zrodla.Plik("Neutrealne", nazwa);
+  const char* folderWlasny = adresat == Adresat::Kobieta ? "Zenskie" : "Meskie";
   const StanPliku stanNeutralnego = ZbadajPlik(neutralny);
   if (!stanNeutralnego.istnieje) {
-    plik = wlasny;
+    plik = zrodla.Plik(folderWlasny, nazwa);
     return listy_.Wczytaj(plik);
   }
   if (Random(2) == 1) {
+    const fs::path wlasny = zrodla.Plik(folderWlasny, nazwa);
     const StanPliku stanWlasnego = ZbadajPlik(wlasny);
     if (stanWlasnego.istnieje) {
       plik = wlasny;

@@ -71,6 +71,9 @@ class Generator {
   // katalogProgramu: the folder that holds "Texty".
   Generator(Memo& memo, MainWindowSettings& form1, GenerationOptions& opcje, StatusText& status,
             std::filesystem::path katalogProgramu);
+  // The user's own word lists (a folder shaped like Texty), whose files take
+  // the place of the shipped ones of the same name; empty: none.
+  void UstawWlasneListy(std::filesystem::path wlasne) { wlasneListy_ = std::move(wlasne); }
 
   // One sentence / one wish text at the end of the text. Throw BladGenerowania
   // when a draw fails; what was appended before stays.
@@ -126,6 +129,7 @@ class Generator {
   GenerationOptions& opcje_;
   StatusText& status_;
   std::filesystem::path katalogProgramu_;
+  std::filesystem::path wlasneListy_;
   // The lists read so far, each re-read when its file changes, and what
   // the no-repeat rule has found of their entries in the text.
   PamiecList listy_;

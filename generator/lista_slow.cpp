@@ -107,14 +107,29 @@ WczytanaLista& PamiecList::Wczytaj(const fs::path& plik, const StanPliku& stan) 
 
 namespace klatwomat {
 
-WyborListy PlikiKategorii(const fs::path& texty, std::string_view kategoria, Adresat adresat) {
+fs::path ZrodlaList::Plik(std::string_view folder, const std::string& nazwa) const {
+  if (!wlasne.empty()) {
+    fs::path wlasny = wlasne / folder / nazwa;
+    std::error_code ec;
+    if (fs::exists(wlasny, ec)) return wlasny;
+  }
+  return texty / folder / nazwa;
+}
+
+bool ZrodlaList::Wlasny(const fs::path& plik) const {
+  if (wlasne.empty()) return false;
+  const fs::path wzgledna = plik.lexically_relative(wlasne);
+  return !wzgledna.empty() && *wzgledna.begin() != "..";
+}
+
+WyborListy PlikiKategorii(const ZrodlaList& listy, std::string_view kategoria, Adresat adresat) {
   const std::string nazwa = std::string(kategoria) + ".txt";
-  const fs::path neutralny = texty / "Neutrealne" / nazwa;
+  const fs::path neutralny = listy.Plik("Neutrealne", nazwa);
   if (adresat == Adresat::Grupa) {
     if (kategoria == "Skad" || kategoria == "Reczownik_dopelniacz") return {neutralny, std::nullopt};
-    return {texty / "Grupa" / nazwa, std::nullopt};
+    return {listy.Plik("Grupa", nazwa), std::nullopt};
   }
-  const fs::path wlasny = texty / (adresat == Adresat::Kobieta ? "Zenskie" : "Meskie") / nazwa;
+  const fs::path wlasny = listy.Plik(adresat == Adresat::Kobieta ? "Zenskie" : "Meskie", nazwa);
   std::error_code ec;
   if (!fs::exists(neutralny, ec)) return {wlasny, std::nullopt};
   if (!fs::exists(wlasny, ec)) return {neutralny, std::nullopt, true};

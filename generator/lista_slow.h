@@ -23,6 +23,21 @@ inline constexpr std::string_view kKategorie[] = {
     "Reczownik_dopelniacz", "Czasownik_rozkazujacy", "Przymiotnik_narzednik", "Reczownik_czym",
     "Cale_zdania", "Zrobie_ci", "Wygladasz", "Grozby", "Pytania", "Zycze_ci"};
 
+// The word lists the program reads: the shipped Texty folder, and the user's
+// own folder of the same shape whose files take the place of the shipped
+// files of the same name. The rules below see the two as one folder.
+struct ZrodlaList {
+  ZrodlaList(std::filesystem::path texty, std::filesystem::path wlasne = {})
+      : texty(std::move(texty)), wlasne(std::move(wlasne)) {}
+  std::filesystem::path texty;
+  std::filesystem::path wlasne;  // empty: none
+
+  // <folder>/<nazwa>: the user's own file when it exists, else the shipped one.
+  std::filesystem::path Plik(std::string_view folder, const std::string& nazwa) const;
+  // The file is one of the user's own.
+  bool Wlasny(const std::filesystem::path& plik) const;
+};
+
 // The list files of a category for an addressee. For a man or a woman whose
 // category stands in "Neutrealne", each draw first picks half/half between
 // that file and the addressee's own (the latter only when it exists);
@@ -32,7 +47,7 @@ struct WyborListy {
   std::optional<std::filesystem::path> dodatkowy;
   bool polowa = false;  // a draw of Random(2) picks the file
 };
-WyborListy PlikiKategorii(const std::filesystem::path& texty, std::string_view kategoria, Adresat adresat);
+WyborListy PlikiKategorii(const ZrodlaList& listy, std::string_view kategoria, Adresat adresat);
 
 // The path as Windows-1250 text, for messages.
 std::string SciezkaCp1250(const std::filesystem::path& plik);

@@ -184,15 +184,19 @@ void SaveRow(const Setting& row, const Holders& h, IniFile& ini) {
 
 }  // namespace
 
-PlikUstawien::PlikUstawien(std::filesystem::path katalogProgramu, MainWindowSettings& form1, WindowGeometry& okno)
-    : katalog_(std::move(katalogProgramu)), form1_(form1), okno_(okno) {}
+PlikUstawien::PlikUstawien(std::filesystem::path katalogUstawien, MainWindowSettings& form1, WindowGeometry& okno,
+                           std::filesystem::path katalogDanych)
+    : katalog_(std::move(katalogUstawien)),
+      katalogDanych_(katalogDanych.empty() ? katalog_ : std::move(katalogDanych)),
+      form1_(form1),
+      okno_(okno) {}
 
 void PlikUstawien::SetOptionWindows(GenerationOptions* opcje, ProgramSettings* ustawienia) {
   opcje_ = opcje;
   ustawienia_ = ustawienia;
 }
 
-std::string PlikUstawien::DomyslnyDzwiek() const { return Utf8ToCp1250((katalog_ / "sound.wav").string()); }
+std::string PlikUstawien::DomyslnyDzwiek() const { return Utf8ToCp1250((katalogDanych_ / "sound.wav").string()); }
 
 std::string PlikUstawien::PoczatkowyDzwiek() const { return SoundFileOrFallback({}, DomyslnyDzwiek()); }
 
@@ -221,6 +225,9 @@ std::vector<std::string> PlikUstawien::WczytajUstawienia(std::string_view faza) 
 // of the steps before, and the save ends there.
 void PlikUstawien::ZapiszUstawienia() noexcept {
   try {
+    // A settings folder of the user's own is made at the first save.
+    std::error_code brak;
+    if (!std::filesystem::exists(katalog_, brak)) std::filesystem::create_directories(katalog_, brak);
     IniOnDisk plik(PlikIni());
     if (!plik.Readable()) return;
     const Holders h = Obecne();

@@ -1,6 +1,7 @@
 #pragma once
-// The settings file "Ustawienia.ini" and the emoticon file "Emotki.txt"
-// beside the program: loading in two phases, saving, and applying.
+// The settings file "Ustawienia.ini" and the emoticon file "Emotki.txt" in
+// the settings folder (common/katalogi.h): loading in two phases, saving,
+// and applying.
 
 #include <filesystem>
 #include <stdexcept>
@@ -72,8 +73,11 @@ class SettingsCommands {
 
 class PlikUstawien {
  public:
-  // katalogProgramu: the folder beside the executable that holds the files.
-  PlikUstawien(std::filesystem::path katalogProgramu, MainWindowSettings& form1, WindowGeometry& okno);
+  // katalogUstawien: the folder that holds the two files, made at the first
+  // save when missing. katalogDanych: the folder of the default "sound.wav";
+  // empty: the settings folder.
+  PlikUstawien(std::filesystem::path katalogUstawien, MainWindowSettings& form1, WindowGeometry& okno,
+               std::filesystem::path katalogDanych = {});
 
   // The option windows exist only after the main window (phase "OnCreate"
   // needs neither).
@@ -95,7 +99,7 @@ class PlikUstawien {
 
   std::filesystem::path PlikIni() const { return katalog_ / "Ustawienia.ini"; }
   std::filesystem::path PlikEmotek() const { return katalog_ / "Emotki.txt"; }
-  // KatalogProgramu + "sound.wav", as Windows-1250 text.
+  // The data folder's "sound.wav", as Windows-1250 text.
   std::string DomyslnyDzwiek() const;
   // The sound file's text before any load: DomyslnyDzwiek() when that file
   // exists, else the empty text.
@@ -103,6 +107,7 @@ class PlikUstawien {
 
  private:
   std::filesystem::path katalog_;
+  std::filesystem::path katalogDanych_;
   MainWindowSettings& form1_;
   WindowGeometry& okno_;
   GenerationOptions* opcje_ = nullptr;

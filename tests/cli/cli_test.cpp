@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "effects/efekty.h"
 #include "generator/lista_slow.h"
 #include "tests/support/files.h"
+#include "tests/support/read_only_mount.h"
 
 namespace {
 
@@ -51,6 +53,7 @@ class Cli : public ::testing::Test {
       ::dup2(::open(in.c_str(), O_RDONLY), 0);
       ::dup2(::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), 1);
       ::dup2(::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), 2);
+      for (const auto& [name, value] : env_) ::setenv(name.c_str(), value.c_str(), 1);
       std::vector<char*> argv{const_cast<char*>(KLATWOMAT_CLI)};
       for (auto& a : args) argv.push_back(a.data());
       argv.push_back(nullptr);
@@ -67,8 +70,19 @@ class Cli : public ::testing::Test {
     return Run(std::move(args), input);
   }
 
+  // Fills the user's own Texty with lists whose entries start with U.
+  void UsersOwnLists() {
+    for (std::string_view kategoria : klatwomat::kKategorie)
+      for (const char* folder : {"Neutrealne", "Grupa"})
+        WriteBytes(UsersLists() / folder / (std::string(kategoria) + ".txt"), "U" + std::string(kategoria) + "\r\n");
+  }
+  fs::path UsersLists() const { return dir_ / "dane" / "klatwomat" / "Texty"; }
+
   klatwomat::testing::TempFolder temp_{"klatwomat-cli"};
   fs::path dir_ = temp_.Path();
+  // The user's folders: never the real ones of whoever runs the tests.
+  std::map<std::string, std::string> env_{{"XDG_CONFIG_HOME", (dir_ / "konfig").string()},
+                                          {"XDG_DATA_HOME", (dir_ / "dane").string()}};
 };
 
 TEST_F(Cli, SameSeedSameTextEveryTime) {
@@ -291,6 +305,53 @@ TEST_F(Cli, ListsInEitherEncodingAndAnyLineEnd) {
 TEST_F(Cli, ShippedListsPassTheCheck) {
   const Result r = Run({"sprawdz"});
   EXPECT_EQ(r.status, 0) << r.out;
+}
+
+// The user's own lists take the place of the shipped files of the same name
+// in what is generated, and the check says which lists are the user's own.
+TEST_F(Cli, UsersOwnListsTakeThePlaceOfTheShippedOnes) {
+  OneEntryLists();
+  UsersOwnLists();
+  WriteBytes(UsersLists() / "Meskei" / "Masz.txt", "literówka\r\n");
+  const Result r = RunIn({"zdania", "20", "--ziarno", "5", "--adresat", "grupa"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("U"), std::string::npos) << r.out;
+  for (std::string_view kategoria : klatwomat::kKategorie)
+    for (const char* shipped : {"N", "G"})
+      EXPECT_EQ(r.out.find(shipped + std::string(kategoria)), std::string::npos) << r.out;
+
+  const Result check = RunIn({"sprawdz"});
+  EXPECT_EQ(check.status, 0) << check.out;
+  const fs::path own = UsersLists() / "Grupa" / "Masz.txt";
+  EXPECT_NE(check.out.find(own.string() + ": własna lista, zamiast " + (Program() / "Texty" / "Grupa" / "Masz.txt").string()),
+            std::string::npos)
+      << check.out;
+  EXPECT_NE(check.out.find((UsersLists() / "Meskei" / "Masz.txt").string() + ": uwaga: program nie czyta tego pliku"),
+            std::string::npos)
+      << check.out;
+}
+
+// Installed read-only as a package lays it out: the lists under
+// <prefix>/share/klatwomat, the settings in the user's config folder.
+TEST_F(Cli, InstalledProgramReadsItsListsAndTheUsersSettings) {
+  const fs::path prefix = dir_ / "usr";
+  fs::create_directories(prefix / "bin");
+  for (std::string_view kategoria : klatwomat::kKategorie)
+    for (const char* folder : {"Neutrealne", "Grupa"})
+      WriteBytes(prefix / "share" / "klatwomat" / "Texty" / folder / (std::string(kategoria) + ".txt"),
+                 std::string(folder).substr(0, 1) + std::string(kategoria) + "\r\n");
+  WriteBytes(dir_ / "konfig" / "klatwomat" / "Ustawienia.ini", "[Adresat]\r\nplec=grupa\r\n");
+  klatwomat::testing::ReadOnlyMount ro(prefix);
+  if (!ro.Ok()) GTEST_SKIP() << "cannot mount read-only: " << ro.Why();
+
+  const Result r = Run({"zdania", "5", "--ziarno", "2", "--katalog", (prefix / "bin").string()});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("G"), std::string::npos) << "the stored addressee, a group: " << r.out;
+  const Result check = Run({"sprawdz", "--katalog", (prefix / "bin").string()});
+  EXPECT_EQ(check.status, 0) << check.out;
+  EXPECT_NE(check.out.find("Listy słów programu: " + (prefix / "share" / "klatwomat" / "Texty").string()),
+            std::string::npos)
+      << check.out;
 }
 
 }  // namespace

@@ -69,6 +69,57 @@ INSTANTIATE_TEST_SUITE_P(
         WyborCase{"group_other_never_neutral", Adresat::Grupa, "Masz", true, false, "", nullptr, "Grupa"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// ---- The user's own lists take the place of the shipped ones ----------------
+
+// Where each file of a draw lies: nowhere, shipped (program), the user's own
+// folder (user), or both.
+enum Gdzie { Brak, Program, Uzytkownik, Oba };
+
+struct WlasneCase {
+  const char* name;
+  klatwomat::Adresat adresat;
+  Gdzie neutralny, wlasny;
+  const char* draws;
+  const char* wynik;
+};
+
+class WlasneListy : public GeneratorTest, public ::testing::WithParamInterface<WlasneCase> {};
+
+// The folder rule sees the two folders as one: a file of the user's own
+// stands in for the shipped file of that name, and counts as existing.
+TEST_P(WlasneListy, UsersFileTakesThePlaceOfTheShippedOne) {
+  const WlasneCase& c = GetParam();
+  const std::filesystem::path wlasne = dir_ / "wlasne" / "Texty";
+  gen.UstawWlasneListy(wlasne);
+  Adresat(c.adresat);
+  auto zapisz = [&](const char* folder, Gdzie gdzie, const char* nazwa) {
+    if (gdzie == Program || gdzie == Oba) Lista(folder, "Masz", {std::string("program ") + nazwa});
+    if (gdzie == Uzytkownik || gdzie == Oba)
+      testing::WriteBytes(wlasne / folder / "Masz.txt", W(std::string("użytkownik ") + nazwa) + "\r\n");
+  };
+  zapisz("Neutrealne", c.neutralny, "neutralne");
+  zapisz(c.adresat == Adresat::Grupa ? "Grupa" : "Meskie", c.wlasny, "własne");
+  Skrypt random{};
+  Script(random, c.draws);
+  ScopedRandomSource guard(random);
+  gen.LosujSlowo("Masz");
+  EXPECT_EQ(Tekst(), c.wynik);
+  random.ExpectDone();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Foldery, WlasneListy,
+    ::testing::Values(
+        WlasneCase{"users_neutral_over_shipped", Adresat::Mezczyzna, Oba, Brak, "2:1 w", "użytkownik neutralne"},
+        WlasneCase{"users_own_joins_shipped_neutral", Adresat::Mezczyzna, Program, Uzytkownik, "2:1 w",
+                   "użytkownik własne"},
+        WlasneCase{"shipped_own_with_users_neutral", Adresat::Mezczyzna, Uzytkownik, Program, "2:0 w",
+                   "użytkownik neutralne"},
+        WlasneCase{"users_own_alone_no_coin", Adresat::Mezczyzna, Brak, Uzytkownik, "w", "użytkownik własne"},
+        WlasneCase{"shipped_where_user_has_none", Adresat::Mezczyzna, Program, Program, "2:1 w", "program własne"},
+        WlasneCase{"group_users_file", Adresat::Grupa, Program, Oba, "w", "użytkownik własne"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // ---- The list file format --------------------------------------------------
 
 struct FormatCase {

@@ -3,6 +3,7 @@
 
 #include <sstream>
 
+#include "common/codepage.h"
 #include "settings/ini_file.h"
 #include "settings/ustawienia.h"
 #include "tests/settings/ustawienia_fixture.h"
@@ -329,6 +330,30 @@ TEST_F(Save, UnchangedSettingsLeaveTheFilesAlone) {
   plik.ZapiszUstawienia();
   EXPECT_EQ(inode(Ini()), ini);
   EXPECT_EQ(inode(Emotki()), emotki);
+}
+
+// A settings folder in the user's config folder does not exist before the
+// first save; the save makes it (and the folders above it), and the next
+// start finds the files there. The default sound comes from the data folder.
+TEST_F(Save, FirstSaveMakesTheSettingsFolder) {
+  const std::filesystem::path konfig = Folder() / "config" / "klatwomat";
+  const std::filesystem::path dane = Folder() / "share" / "klatwomat";
+  Windows w;
+  PlikUstawien plik(konfig, w.form1, w.okno, dane);
+  plik.SetOptionWindows(&w.opcje, &w.ustawienia);
+  EXPECT_EQ(Cp1250ToUtf8(plik.DomyslnyDzwiek()), (dane / "sound.wav").string());
+  plik.WczytajUstawienia("OnCreate");
+  plik.WczytajUstawienia("Pozniej");
+  w.form1.Kobieta().SetChecked(true);
+  plik.ZapiszUstawienia();
+  EXPECT_NE(ReadBytes(konfig / "Ustawienia.ini").find("plec=kobieta"), std::string::npos);
+  EXPECT_TRUE(std::filesystem::exists(konfig / "Emotki.txt"));
+
+  Windows next;
+  PlikUstawien again(konfig, next.form1, next.okno, dane);
+  again.SetOptionWindows(&next.opcje, &next.ustawienia);
+  again.WczytajUstawienia("Pozniej");
+  EXPECT_TRUE(next.form1.Kobieta().Checked());
 }
 
 }  // namespace
