@@ -2,5 +2,6 @@
 #include <QString>
 
 // Plays a wave file asynchronously; a new sound stops one still playing.
-// A missing or unplayable file is silent.
+// Plays through the sound server when one runs, else through ALSA. A missing
+// or unplayable file, or no way to play, is silent.
 void GrajDzwiek(const QString& path);
