@@ -10,6 +10,8 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationName(QString::fromLatin1(klatwomat::NazwaProgramu));
   QApplication::setApplicationVersion(QString::fromLatin1(klatwomat::WersjaProgramu));
   UstawPodpowiedzi(app);
+  // Ties the windows to the menu entry (its icon on Wayland docks).
+  QGuiApplication::setDesktopFileName(QStringLiteral("pl.klatwomat.Klatwomat"));
   QIcon::setFallbackThemeName(QStringLiteral("Adwaita"));
   // The standard dialogs speak Polish like the rest of the program.
   WczytajPolskieTeksty(app);

@@ -28,6 +28,7 @@
 #include <filesystem>
 
 #include "qt/dzwiek.h"
+#include "qt/ikona_programu.h"
 #include "app/efekty_menu.h"
 #include "qt/input_box.h"
 #include "app/memo_bufor.h"
@@ -84,6 +85,7 @@ class FlagaNaCzas {
 TForm1::TForm1(const QString& katalogProgramu, QWidget* parent) : QMainWindow(parent) {
   katalogProgramu_ = katalogProgramu.isEmpty() ? QCoreApplication::applicationDirPath() : katalogProgramu;
   if (!katalogProgramu_.endsWith(QLatin1Char('/'))) katalogProgramu_ += QLatin1Char('/');
+  katalogi_ = klatwomat::ZnajdzKatalogi(Sciezka(katalogProgramu_));
   FormCreate();
   UtworzPozostaleOkna();
 }
@@ -94,6 +96,7 @@ void TForm1::FormCreate() {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("%1 %2").arg(ToQt(klatwomat::NazwaProgramu), ToQt(klatwomat::WersjaProgramu)));
   setContextMenuPolicy(Qt::NoContextMenu);  // no toolbar menu on the toolbar
+  UstawIkoneProgramu();
 
   memo1_ = new QPlainTextEdit(this);
   memo1_->setObjectName(QStringLiteral("Memo1"));
@@ -116,7 +119,7 @@ void TForm1::FormCreate() {
   move(screen.center() - rect().center());
 
   qApp->installEventFilter(this);
-  plik_ = std::make_unique<klatwomat::PlikUstawien>(Sciezka(katalogProgramu_), *this, *this);
+  plik_ = std::make_unique<klatwomat::PlikUstawien>(katalogi_.ustawienia, *this, *this, katalogi_.dane);
   WczytajUstawienia("OnCreate");
 }
 
@@ -132,8 +135,8 @@ void TForm1::UtworzPozostaleOkna() {
   form_Ustawienia_->setObjectName(QStringLiteral("Form_Ustawienia"));
   form_OpcjeGenerowania_->setObjectName(QStringLiteral("Form_OpcjeGenerowania"));
   plik_->SetOptionWindows(form_OpcjeGenerowania_, form_Ustawienia_);
-  generator_ = std::make_unique<klatwomat::Generator>(*memo_, *this, *form_OpcjeGenerowania_, *this,
-                                                      Sciezka(katalogProgramu_));
+  generator_ = std::make_unique<klatwomat::Generator>(*memo_, *this, *form_OpcjeGenerowania_, *this, katalogi_.dane);
+  generator_->UstawWlasneListy(katalogi_.wlasneListy);
 }
 
 QAction* TForm1::Akcja(const char* name, const QString& caption, const QString& hint) {

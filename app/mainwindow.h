@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/syntalk_link.h"
+#include "common/katalogi.h"
 #include "generator/generator.h"
 #include "settings/qt/qt_holders.h"
 #include "settings/ustawienia.h"
@@ -36,8 +37,8 @@ class TForm1 : public QMainWindow,
                public klatwomat::StatusText {
   Q_OBJECT
  public:
-  // katalogProgramu: the folder that holds Texty, Ustawienia.ini and
-  // Emotki.txt; by default the executable's folder.
+  // katalogProgramu: the executable's folder by default; the folders of the
+  // word lists and the settings follow from it (common/katalogi.h).
   explicit TForm1(const QString& katalogProgramu = QString(), QWidget* parent = nullptr);
   ~TForm1() override;
 
@@ -167,6 +168,7 @@ class TForm1 : public QMainWindow,
   bool JestWOknie(QObject* object) const;
 
   QString katalogProgramu_;
+  klatwomat::Katalogi katalogi_;  // data, settings and the user's own lists
   QPlainTextEdit* memo1_ = nullptr;
   MemoBufor* memo_ = nullptr;
   QToolBar* toolBar1_ = nullptr;
