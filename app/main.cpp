@@ -11,7 +11,7 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationVersion(QString::fromLatin1(klatwomat::WersjaProgramu));
   UstawPodpowiedzi(app);
   // Ties the windows to the menu entry (its icon on Wayland docks).
-  QGuiApplication::setDesktopFileName(QStringLiteral("pl.klatwomat.Klatwomat"));
+  QGuiApplication::setDesktopFileName(QStringLiteral("pl.klatwomat.klatwomat"));
   QIcon::setFallbackThemeName(QStringLiteral("Adwaita"));
   // The standard dialogs speak Polish like the rest of the program.
   WczytajPolskieTeksty(app);

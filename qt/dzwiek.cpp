@@ -25,7 +25,7 @@ ca_context* Utworz(const char* sterownik) {
     return nullptr;
   }
   ca_context_change_props(created, CA_PROP_APPLICATION_NAME, klatwomat::NazwaProgramu, CA_PROP_APPLICATION_ID,
-                          "pl.klatwomat.Klatwomat", nullptr);
+                          "pl.klatwomat.klatwomat", nullptr);
   return created;
 }
 

@@ -11,6 +11,7 @@ packages=(
   libhunspell-dev hunspell-pl
   speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
   clang libclang-rt-14-dev
+  dpkg-dev file desktop-file-utils appstream
 )
 
 missing=()
