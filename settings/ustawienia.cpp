@@ -38,17 +38,19 @@ class IniOnDisk {
     // A file that exists but cannot be read (or is a folder) is not
     // rewritten: replacing it would lose what it holds.
     readable_ = bytes || error == std::errc::no_such_file_or_directory;
+    if (!readable_) readError_ = error;
     onDisk_ = bytes;
     ini_ = IniFile(DecodeFileText(bytes.value_or(std::string())).text);
   }
   bool Readable() const { return readable_; }
+  std::error_code ReadError() const { return readError_; }
+  const std::filesystem::path& Path() const { return path_; }
   IniFile& Ini() { return ini_; }
 
   // Written in the encoding it was read in.
-  bool Commit(std::vector<std::string>& notices) {
+  bool Commit(std::error_code& error, std::vector<std::string>& notices) {
     EncodedFile file = EncodeLike(ini_.Bytes(), onDisk_);
     if (onDisk_ && *onDisk_ == file.bytes) return true;
-    std::error_code error;
     if (!ReplaceFile(path_, file.bytes, error)) return false;
     if (file.switchedToUtf8) notices.push_back(SwitchedToUtf8Message(PathUtf8(path_)));
     onDisk_ = std::move(file.bytes);
@@ -58,6 +60,7 @@ class IniOnDisk {
  private:
   std::filesystem::path path_;
   bool readable_ = false;
+  std::error_code readError_;
   std::optional<std::string> onDisk_;
   IniFile ini_;
 };
@@ -223,13 +226,13 @@ std::vector<std::string> PlikUstawien::WczytajUstawienia(std::string_view faza) 
 // moment leaves it half written. It is replaced once at the end; only when the
 // emoticon file cannot be written is it replaced right then, with the values
 // of the steps before, and the save ends there.
-void PlikUstawien::ZapiszUstawienia() noexcept {
+std::optional<BladZapisu> PlikUstawien::ZapiszUstawienia() noexcept {
   try {
     // A settings folder of the user's own is made at the first save.
     std::error_code brak;
     if (!std::filesystem::exists(katalog_, brak)) std::filesystem::create_directories(katalog_, brak);
     IniOnDisk plik(PlikIni());
-    if (!plik.Readable()) return;
+    if (!plik.Readable()) return BladZapisu{plik.Path(), plik.ReadError()};
     const Holders h = Obecne();
     for (const Setting& row : Schema()) {
       if (!Applies(row, h)) continue;
@@ -241,14 +244,21 @@ void PlikUstawien::ZapiszUstawienia() noexcept {
       const std::optional<std::string> onDisk = ReadWholeFile(PlikEmotek(), error);
       const EncodedFile file = EncodeLike(FormatEmotki(opcje_->ListBox_Emotki().Items()), onDisk);
       if (!ReplaceFileIfDifferent(PlikEmotek(), file.bytes, error)) {
-        plik.Commit(komunikaty_);
-        return;
+        std::error_code iniError;
+        plik.Commit(iniError, komunikaty_);
+        return BladZapisu{PlikEmotek(), error};
       }
       if (file.switchedToUtf8) komunikaty_.push_back(SwitchedToUtf8Message(PathUtf8(PlikEmotek())));
     }
-    plik.Commit(komunikaty_);
+    std::error_code error;
+    if (!plik.Commit(error, komunikaty_)) return BladZapisu{PlikIni(), error};
+    return std::nullopt;
+  } catch (const std::bad_alloc&) {
+    return BladZapisu{PlikIni(), std::make_error_code(std::errc::not_enough_memory)};
+  } catch (const std::system_error& e) {
+    return BladZapisu{PlikIni(), e.code()};
   } catch (...) {
-    // A save reports nothing; what was written so far stays written.
+    return BladZapisu{PlikIni(), std::make_error_code(std::errc::io_error)};
   }
 }
 

@@ -4,9 +4,11 @@
 // and applying.
 
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -71,6 +73,13 @@ class SettingsCommands {
   virtual void ZastosujUstawienia() = 0;
 };
 
+// A save that could not write one of the two files: which file, and the
+// system's reason.
+struct BladZapisu {
+  std::filesystem::path plik;
+  std::error_code powod;
+};
+
 class PlikUstawien {
  public:
   // katalogUstawien: the folder that holds the two files, made at the first
@@ -88,8 +97,10 @@ class PlikUstawien {
   std::vector<std::string> WczytajUstawienia(std::string_view faza);
   // Each file is written in the encoding it was read in (a new one in
   // Windows-1250); a Windows-1250 file whose text now holds a character
-  // without a form in that code page is written as UTF-8 instead.
-  void ZapiszUstawienia() noexcept;
+  // without a form in that code page is written as UTF-8 instead. Writes
+  // what it can; the first file that cannot be written ends the save and is
+  // returned. The holders keep their values either way.
+  std::optional<BladZapisu> ZapiszUstawienia() noexcept;
   void ZastosujUstawienia(SettingsView& view);
 
   // What the saves since the last call have to tell the user (in Polish,

@@ -7,6 +7,7 @@
 #include "settings/ini_file.h"
 #include "settings/ustawienia.h"
 #include "tests/settings/ustawienia_fixture.h"
+#include "tests/support/read_only_folder.h"
 
 namespace klatwomat {
 namespace {
@@ -298,7 +299,10 @@ TEST_F(Save, StopsAtTheEmoticonFile) {
   Windows w;
   PlikUstawien plik = Started(w);
   std::filesystem::create_directory(Emotki());
-  plik.ZapiszUstawienia();
+  std::optional<BladZapisu> blad = plik.ZapiszUstawienia();
+  ASSERT_TRUE(blad);
+  EXPECT_EQ(blad->plik, Emotki());
+  EXPECT_TRUE(blad->powod);
   IniFile ini(ReadBytes(Ini()));
   EXPECT_EQ(ini.Read("Opcje generowania (emotki)", "JakCzestoStawiac"), "0");
   EXPECT_EQ(ini.Read("Ustawienia (czcionka)", "nazwa"), std::nullopt);
@@ -312,15 +316,39 @@ TEST_F(Save, StopsAtASettingsFileItCannotRead) {
   std::filesystem::create_directory(Ini());
   Windows w;
   PlikUstawien plik = Started(w);
-  plik.ZapiszUstawienia();
+  std::optional<BladZapisu> blad = plik.ZapiszUstawienia();
+  ASSERT_TRUE(blad);
+  EXPECT_EQ(blad->plik, Ini());
+  EXPECT_EQ(blad->powod, std::errc::is_a_directory);
   EXPECT_TRUE(std::filesystem::is_directory(Ini()));
   EXPECT_FALSE(std::filesystem::exists(Emotki()));
+}
+
+// A folder on a read-only file system: the save says which file it could not
+// write and why, and the holders keep their values for a later save.
+TEST_F(Save, ReportsTheFileThatCannotBeWritten) {
+  WriteBytes(Ini(), "[Widok]\r\nPasekStanu=1\r\n");
+  Windows w;
+  PlikUstawien plik = Started(w);
+  w.form1.Pasekstanu1().SetChecked(false);
+  {
+    support::ReadOnlyFolder readOnly(Folder());
+    if (!readOnly.ok()) GTEST_SKIP() << "cannot mount read-only: " << readOnly.why();
+    std::optional<BladZapisu> blad = plik.ZapiszUstawienia();
+    ASSERT_TRUE(blad);
+    EXPECT_TRUE(blad->plik == Ini() || blad->plik == Emotki()) << blad->plik;
+    EXPECT_EQ(blad->powod, std::errc::read_only_file_system);
+    EXPECT_EQ(IniFile(ReadBytes(Ini())).Read("Widok", "PasekStanu"), "1");
+  }
+  EXPECT_FALSE(w.form1.Pasekstanu1().Checked());
+  EXPECT_EQ(plik.ZapiszUstawienia(), std::nullopt);
+  EXPECT_EQ(IniFile(ReadBytes(Ini())).Read("Widok", "PasekStanu"), "0");
 }
 
 TEST_F(Save, UnchangedSettingsLeaveTheFilesAlone) {
   Windows w;
   PlikUstawien plik = Started(w);
-  plik.ZapiszUstawienia();
+  EXPECT_EQ(plik.ZapiszUstawienia(), std::nullopt);
   auto inode = [](const std::filesystem::path& path) {
     struct stat info {};
     ::stat(path.c_str(), &info);
