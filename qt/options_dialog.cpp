@@ -1,10 +1,7 @@
 #include "qt/options_dialog.h"
 
 #include <QKeyEvent>
-#include <QMessageBox>
 
-#include "common/version.h"
-#include "qt/codepage.h"
 #include "qt/window_helpers.h"
 
 OptionsDialog::OptionsDialog(klatwomat::SettingsCommands& settings, QWidget* parent, Qt::WindowFlags flags)
@@ -34,13 +31,9 @@ void OptionsDialog::Button_OKClick() {
   accept();
 }
 
+// A reload that stops has been told to the user; the window stays open.
 void OptionsDialog::Button_AnulujClick() {
-  try {
-    settings_.WczytajUstawienia("Pozniej");
-  } catch (const klatwomat::BladUstawien& error) {
-    QMessageBox::critical(this, klatwomat::ToQt(klatwomat::NazwaProgramu), klatwomat::ToQt(error.what()));
-    return;
-  }
+  if (!settings_.WczytajUstawienia("Pozniej")) return;
   settings_.ZastosujUstawienia();
   reject();
 }

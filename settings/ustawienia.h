@@ -59,17 +59,21 @@ class BladUstawien : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// The three settings operations as the windows call them (the main window
-// implements this and hands it to the option windows).
+// The three settings operations as the windows call them (the settings
+// session of the windows implements this and hands it to the option windows).
 class SettingsCommands {
  public:
   virtual ~SettingsCommands() = default;
   // "OnCreate" or "Pozniej"; any other text reads nothing. A value that
-  // cannot be read takes its default and is reported to the user, once for
-  // the whole load. Throws BladUstawien.
-  virtual void WczytajUstawienia(std::string_view faza) = 0;
-  // Never reports anything; a failed write ends the save silently.
-  virtual void ZapiszUstawienia() = 0;
+  // cannot be read takes its default and the load goes on; all such values
+  // of a load are told to the user in one message, after the event that
+  // loaded them (those of "OnCreate" wait for "Pozniej"). False when the
+  // load stopped (an emoticon file that cannot be opened): the user has been
+  // told why, and the values read before it stay.
+  virtual bool WczytajUstawienia(std::string_view faza) = 0;
+  // Writes both files. False when one could not be written: the user has
+  // been told which and why, and the settings stay as they are.
+  virtual bool ZapiszUstawienia() = 0;
   virtual void ZastosujUstawienia() = 0;
 };
 

@@ -132,8 +132,8 @@ QPushButton* NowyPrzycisk(const QString& caption, const char* name) {
 
 }  // namespace
 
-TForm_OpcjeGenerowania::TForm_OpcjeGenerowania(klatwomat::SettingsCommands& settings, QWidget* parent)
-    : OptionsDialog(settings, parent,
+TForm_OpcjeGenerowania::TForm_OpcjeGenerowania(klatwomat::SesjaUstawien& sesja, QWidget* parent)
+    : OptionsDialog(sesja, parent,
                     Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
   setObjectName("Form_OpcjeGenerowania");
   setWindowTitle(QStringLiteral("Opcje generowania zdań"));
@@ -154,6 +154,7 @@ TForm_OpcjeGenerowania::TForm_OpcjeGenerowania(klatwomat::SettingsCommands& sett
 
   BindHolders();
   ConnectHandlers();
+  connect(&sesja, &klatwomat::SesjaUstawien::applied, this, &TForm_OpcjeGenerowania::UstawieniaZastosowane);
   PreviewKeys();
 
   klatwomat::ApplyDefaults({.opcje = this});
@@ -329,6 +330,12 @@ void TForm_OpcjeGenerowania::showEvent(QShowEvent* event) {
 }
 
 // ---- enabling rules ------------------------------------------------------
+
+void TForm_OpcjeGenerowania::UstawieniaZastosowane() {
+  WlWyl();
+  TrackBar_JakCzesto_WykrzyknikiChange();
+  TrackBar_JakCzesto_EmotkiChange();
+}
 
 void TForm_OpcjeGenerowania::TrackBar_JakCzesto_WykrzyknikiChange() {
   WlWyl();

@@ -5,6 +5,7 @@
 #include "qt/options_dialog.h"
 #include "settings/holders.h"
 #include "settings/qt/qt_holders.h"
+#include "settings/qt/sesja_ustawien.h"
 #include "settings/qt/spin_edit_box.h"
 #include "settings/ustawienia.h"
 
@@ -32,7 +33,7 @@ class ListWidgetItems : public klatwomat::ListHolder {
 class TForm_OpcjeGenerowania : public OptionsDialog, public klatwomat::GenerationOptions {
   Q_OBJECT
  public:
-  TForm_OpcjeGenerowania(klatwomat::SettingsCommands& settings, QWidget* parent = nullptr);
+  TForm_OpcjeGenerowania(klatwomat::SesjaUstawien& sesja, QWidget* parent = nullptr);
 
   void WlWyl();
   void TrackBar_JakCzesto_WykrzyknikiChange();
@@ -78,6 +79,7 @@ class TForm_OpcjeGenerowania : public OptionsDialog, public klatwomat::Generatio
   void Button_EdycjaEmotkiClick();
   void Button_UsunEmotkeClick();
   bool ListBox_EmotkiKeyDown(int key);
+  void UstawieniaZastosowane();
 
   int WybranaEmotka() const;
 

@@ -48,9 +48,9 @@ QPushButton* DialogButton(const QString& text, const char* name, QWidget* parent
 
 }  // namespace
 
-TForm_Ustawienia::TForm_Ustawienia(klatwomat::SettingsCommands& settings, const std::string& defaultSound,
+TForm_Ustawienia::TForm_Ustawienia(klatwomat::SesjaUstawien& sesja, const std::string& defaultSound,
                                    QWidget* parent)
-    : OptionsDialog(settings, parent, Qt::Dialog) {
+    : OptionsDialog(sesja, parent, Qt::Dialog) {
   setObjectName("Form_Ustawienia");
   setWindowTitle(QStringLiteral("Ustawienia"));
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
@@ -70,6 +70,7 @@ TForm_Ustawienia::TForm_Ustawienia(klatwomat::SettingsCommands& settings, const 
 
   // Centred the first time; later it opens where it was left.
   klatwomat::CentreOnScreen(this);
+  connect(&sesja, &klatwomat::SesjaUstawien::applied, this, &TForm_Ustawienia::WlWyl);
   PreviewKeys();
   klatwomat::ApplyDefaults({.ustawienia = this});
   WlWyl();

@@ -7,7 +7,7 @@
 
 #include "qt/options_dialog.h"
 #include "settings/holders.h"
-#include "settings/ustawienia.h"
+#include "settings/qt/sesja_ustawien.h"
 
 class QColorDialog;
 class QComboBox;
@@ -23,8 +23,7 @@ class TForm_Ustawienia : public OptionsDialog, public klatwomat::ProgramSettings
   Q_OBJECT
  public:
   // defaultSound: KatalogProgramu + "sound.wav" when that file exists, else empty.
-  TForm_Ustawienia(klatwomat::SettingsCommands& settings, const std::string& defaultSound,
-                   QWidget* parent = nullptr);
+  TForm_Ustawienia(klatwomat::SesjaUstawien& sesja, const std::string& defaultSound, QWidget* parent = nullptr);
   ~TForm_Ustawienia() override;
 
   klatwomat::ComboBox& ComboBox_PoESC() override { return *poEsc_; }

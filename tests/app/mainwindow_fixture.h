@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 
+#include "app/akcje.h"
 #include "app/mainwindow.h"
 #include "settings/qt/opcje_generowania.h"
 #include "settings/qt/ustawienia_window.h"

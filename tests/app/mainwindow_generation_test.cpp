@@ -130,8 +130,8 @@ class MainWindowGenerationTest : public QObject {
     Program p;
     TForm1& w = p.Start();
     p.Opcje().CheckBox_CzyscPrzedWygZd().SetChecked(true);
-    w.ImieCaption().SetText("Zenek");
-    w.Imie().SetChecked(true);
+    w.Menu().ImieCaption().SetText("Zenek");
+    w.Menu().Imie().SetChecked(true);
     p.Memo()->setPlainText("Stary tekst.");
 
     p.Key(Qt::Key_F10);

@@ -53,7 +53,7 @@ class MainWindowKatalogiTest : public QObject {
     if (!ro.Ok()) QSKIP(qPrintable(QStringLiteral("cannot mount read-only: ") + QString::fromStdString(ro.Why())));
 
     TForm1& w = p.Start();
-    w.Kobieta().SetChecked(true);
+    w.Menu().Kobieta().SetChecked(true);
     QVERIFY(w.close());
     const QString ini = user.filePath("konfig/klatwomat/Ustawienia.ini");
     QVERIFY(fixture::ReadFile(ini).contains("plec=kobieta"));
@@ -62,7 +62,7 @@ class MainWindowKatalogiTest : public QObject {
 
     p.window.reset();
     TForm1& again = p.Start();
-    QVERIFY(again.Kobieta().Checked());
+    QVERIFY(again.Menu().Kobieta().Checked());
     QVERIFY(again.close());
   }
 };

@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QSignalSpy>
 
@@ -161,6 +162,40 @@ class MainWindowTextTest : public QObject {
 
     QCOMPARE(cancel->seen, 1);
     QCOMPARE(ReadFile(file), QByteArray("pierwszy"));
+  }
+
+  // The save dialog offers the current file name; after New there is none,
+  // so it starts empty. Clearing keeps the name.
+  void saveDialogOffersTheCurrentName_data() {
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("then");
+    QTest::addColumn<QString>("offered");
+    QTest::newRow("Nowy, then Zapisz") << "Nowy1" << "Zapisz1" << "";
+    QTest::newRow("Nowy, then Zapisz jako") << "Nowy1" << "Zapiszjako1" << "";
+    QTest::newRow("Wyczyść, then Zapisz jako") << "Wyczy1" << "Zapiszjako1" << "test1.txt";
+  }
+  void saveDialogOffersTheCurrentName() {
+    QFETCH(QString, first);
+    QFETCH(QString, then);
+    QFETCH(QString, offered);
+    Program p;
+    p.Start();
+    p.Memo()->setPlainText("pierwszy");
+    std::unique_ptr<fixture::ModalWatcher> dialog(AnswerSaveDialog(p.Path("test1.txt")));
+    p.Action("Zapiszjako1")->trigger();
+    QCOMPARE(dialog->seen, 1);
+    dialog.reset();
+
+    p.Action(first.toLatin1())->trigger();
+    QString shown = QStringLiteral("<no dialog>");
+    fixture::ModalWatcher look([&shown](QWidget* modal) {
+      if (auto* name = modal->findChild<QLineEdit*>("fileNameEdit")) shown = name->text();
+      fixture::CloseModal(modal);
+    });
+    p.Action(then.toLatin1())->trigger();
+
+    QCOMPARE(look.seen, 1);
+    QCOMPARE(shown, offered);
   }
 
   // Replacing a file with a 250-character name fails: the temporary file

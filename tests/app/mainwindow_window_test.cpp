@@ -1,7 +1,11 @@
 // The main window's own behaviour: start-up, ESC, closing, the addressee's
 // first name, the view toggles and the layout.
 
+#include <QImage>
+#include <QScopeGuard>
 #include <QLineEdit>
+#include <QToolButton>
+#include <cstring>
 #include <QMenu>
 #include <QScreen>
 #include <QMenuBar>
@@ -9,7 +13,9 @@
 #include <QToolBar>
 
 #include "common/version.h"
+#include "app/efekty_menu.h"
 #include "tests/app/mainwindow_fixture.h"
+#include "tests/support/read_only_folder.h"
 
 using fixture::Program;
 
@@ -24,6 +30,28 @@ class KoniecTForm1 : public TForm1 {
  protected:
   void ZakonczProgram() override { ++ended; }
 };
+
+// Whether a picture looks like an enabled command: in colour, or dark on the
+// toolbar (a monochrome theme). The grey of a disabled picture is neither.
+struct Look {
+  double saturation = 0, lightness = 0;
+  bool Enabled() const { return saturation >= 60 || lightness <= 100; }
+};
+
+Look LookOf(const QPixmap& pixmap) {
+  const QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+  Look look;
+  double weight = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) {
+      const QColor c = image.pixelColor(x, y);
+      look.saturation += c.alphaF() * c.hsvSaturation();
+      look.lightness += c.alphaF() * c.value();
+      weight += c.alphaF();
+    }
+  if (weight > 0) look.saturation /= weight, look.lightness /= weight;
+  return look;
+}
 
 }  // namespace
 
@@ -120,7 +148,7 @@ class MainWindowTest : public QObject {
     QFETCH(bool, imieChecked);
     Program p;
     TForm1& w = p.Start();
-    w.ImieCaption().SetText("Stefan");
+    w.Menu().ImieCaption().SetText("Stefan");
     QString title, prompt;
     fixture::ModalWatcher box([&](QWidget* modal) {
       title = modal->windowTitle();
@@ -134,9 +162,9 @@ class MainWindowTest : public QObject {
 
     QCOMPARE(title, QStringLiteral("Klatwomat"));
     QCOMPARE(prompt, QStringLiteral("Wpisz imię adresata:"));
-    QCOMPARE(klatwomat::ToQt(w.ImieCaption().Text()), caption);
-    QCOMPARE(w.Imie().Checked(), imieChecked);
-    QCOMPARE(w.Bezimienia1().Checked(), !imieChecked);
+    QCOMPARE(klatwomat::ToQt(w.Menu().ImieCaption().Text()), caption);
+    QCOMPARE(w.Menu().Imie().Checked(), imieChecked);
+    QCOMPARE(w.Menu().Bezimienia1().Checked(), !imieChecked);
   }
 
   void viewTogglesApplyAndSaveAtOnce() {
@@ -197,6 +225,81 @@ class MainWindowTest : public QObject {
     for (const auto& [key, value] : {std::pair{"szerokosc", shown.width()}, {"wysokosc", shown.height()},
                                      {"x", shown.x()}, {"y", shown.y()}})
       QVERIFY2(ini.contains("\r\n" + QByteArray(key) + "=" + QByteArray::number(value) + "\r\n"), key);
+  }
+
+  // When Ustawienia.ini or Emotki.txt cannot be written, the user hears of it
+  // once, at once, in Polish, with the file and the reason; the settings stay
+  // in force and closing still closes.
+  void settingsThatCannotBeSavedAreSaidOnce_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("a view toggle") << "Pasekstanu1";
+    QTest::newRow("closing the window") << "close";
+    QTest::newRow("Zakończ, which closes too") << "Zakocz1";
+    QTest::newRow("ESC set to quit") << "ESC";
+  }
+  void settingsThatCannotBeSavedAreSaidOnce() {
+    QFETCH(QString, how);
+    Program<KoniecTForm1> p;
+    KoniecTForm1& w = p.Start();
+    p.Ustawienia().ComboBox_PoESC().SetItemIndex(how == "ESC" ? 2 : 0);
+    klatwomat::testing::ReadOnlyFolder readOnly(p.dir.path().toStdString());
+    if (!readOnly.ok()) QSKIP(("cannot mount read-only: " + readOnly.why()).c_str());
+    fixture::ModalWatcher boxes(fixture::CloseModal);
+
+    if (how == "close")
+      w.close();
+    else if (how == "ESC")
+      p.Key(Qt::Key_Escape);
+    else
+      p.Action(how.toLatin1())->trigger();
+
+    QCOMPARE(boxes.seen, 1);
+    const QString text = boxes.texts.value(0);
+    QVERIFY2(text.startsWith(QStringLiteral("Nie można zapisać ustawień do pliku \"") + p.dir.path()), qPrintable(text));
+    QVERIFY2(text.contains(QString::fromLocal8Bit(std::strerror(EROFS))), qPrintable(text));
+    if (how == "Pasekstanu1") {
+      QVERIFY(!w.findChild<QStatusBar*>("StatusBar1")->isVisible());
+      QVERIFY(!w.Menu().Pasekstanu1().Checked());
+    }
+    QCOMPARE(w.isVisible(), how == "Pasekstanu1" || how == "ESC");
+    QCOMPARE(w.ended, how == "ESC" ? 1 : 0);
+  }
+
+  // Kopiuj and Wyczyść work from the start; their pictures must not look like
+  // the disabled "Cofnij efekt", whichever icons the desktop offers.
+  void toolbarButtonsLookEnabled_data() {
+    QTest::addColumn<QString>("theme");
+    QTest::newRow("no icon theme") << "";
+    QTest::newRow("Adwaita") << "Adwaita";
+  }
+  void toolbarButtonsLookEnabled() {
+    QFETCH(QString, theme);
+    const QString before = QIcon::themeName();
+    const QStringList paths = QIcon::themeSearchPaths();
+    QIcon::setThemeSearchPaths(paths + QStringList{"/usr/share/icons"});
+    QIcon::setThemeName(theme);
+    if (!theme.isEmpty() && QIcon::fromTheme("edit-copy").isNull()) {
+      QIcon::setThemeName(before);
+      QIcon::setThemeSearchPaths(paths);
+      QSKIP("the icon theme is not installed");
+    }
+    auto restore = qScopeGuard([&] {
+      QIcon::setThemeName(before);
+      QIcon::setThemeSearchPaths(paths);
+    });
+    Program p;
+    TForm1& w = p.Start();
+    QAction* cofnij = w.findChild<QAction*>("Cofnij1");
+    QVERIFY(cofnij && !cofnij->isEnabled());
+    QVERIFY(!LookOf(cofnij->icon().pixmap(16, QIcon::Disabled)).Enabled());
+    for (const char* name : {"Button_GenerujZdanie", "Button_Zyczenia", "Button_OpcjeGenerowania", "Button_Kopiuj",
+                             "Button_Wyczysc"}) {
+      auto* button = w.findChild<QToolButton*>(name);
+      QVERIFY2(button && button->isEnabled(), name);
+      const Look look = LookOf(button->icon().pixmap(16, QIcon::Normal));
+      QVERIFY2(look.Enabled(), qPrintable(QStringLiteral("%1: saturation %2, lightness %3")
+                                              .arg(name).arg(look.saturation).arg(look.lightness)));
+    }
   }
 
   void progressBarFollowsTheStatusBarWidth() {

@@ -332,7 +332,7 @@ TEST_F(Save, ReportsTheFileThatCannotBeWritten) {
   PlikUstawien plik = Started(w);
   w.form1.Pasekstanu1().SetChecked(false);
   {
-    support::ReadOnlyFolder readOnly(Folder());
+    klatwomat::testing::ReadOnlyFolder readOnly(Folder());
     if (!readOnly.ok()) GTEST_SKIP() << "cannot mount read-only: " << readOnly.why();
     std::optional<BladZapisu> blad = plik.ZapiszUstawienia();
     ASSERT_TRUE(blad);

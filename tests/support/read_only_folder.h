@@ -11,7 +11,7 @@
 #include <filesystem>
 #include <string>
 
-namespace support {
+namespace klatwomat::testing {
 
 class ReadOnlyFolder {
  public:
@@ -45,4 +45,4 @@ class ReadOnlyFolder {
   std::string why_;
 };
 
-}  // namespace support
+}  // namespace klatwomat::testing

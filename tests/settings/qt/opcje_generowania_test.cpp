@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -15,27 +16,48 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QFile>
+#include <QSignalSpy>
 
 #include <functional>
+#include <memory>
 
 #include "settings/qt/opcje_generowania.h"
 #include "tests/support/modal.h"
+#include "tests/support/read_only_folder.h"
 
 using klatwomat::FromQt;
 
 namespace {
 
-class FakeSettings : public klatwomat::SettingsCommands {
+// The settings session as the main window keeps it, recording the calls the
+// window makes.
+class RecordingSession : public klatwomat::SesjaUstawien {
  public:
-  void WczytajUstawienia(std::string_view faza) override {
+  using SesjaUstawien::SesjaUstawien;
+  bool WczytajUstawienia(std::string_view faza) override {
     calls << QStringLiteral("Wczytaj ") + QString::fromUtf8(faza.data(), faza.size());
-    if (!blad.empty()) throw klatwomat::BladUstawien(blad);
+    return SesjaUstawien::WczytajUstawienia(faza);
   }
-  void ZapiszUstawienia() override { calls << QStringLiteral("Zapisz"); }
-  void ZastosujUstawienia() override { calls << QStringLiteral("Zastosuj"); }
-
+  bool ZapiszUstawienia() override {
+    calls << QStringLiteral("Zapisz");
+    return SesjaUstawien::ZapiszUstawienia();
+  }
+  void ZastosujUstawienia() override {
+    calls << QStringLiteral("Zastosuj");
+    SesjaUstawien::ZastosujUstawienia();
+  }
   QStringList calls;
-  std::string blad;
+};
+
+// The settings of a program folder of its own, as the main window keeps them.
+struct Sesja {
+  QTemporaryDir folder;
+  klatwomat::PlainMainWindowSettings form1;
+  klatwomat::PlainProgramSettings ustawienia;
+  klatwomat::PlainWindowGeometry okno;
+  RecordingSession sesja{folder.path(), form1, okno};
+  QSignalSpy applied{&sesja, &klatwomat::SesjaUstawien::applied};
+  bool Saved() const { return QFile::exists(folder.filePath("Ustawienia.ini")); }
 };
 
 // Answers the next modal box (an input box or a message box) once it is up:
@@ -79,7 +101,7 @@ class OpcjeGenerowaniaTest : public QObject {
   Q_OBJECT
 
  private:
-  FakeSettings settings_;
+  std::unique_ptr<Sesja> sesja_;
   TForm_OpcjeGenerowania* form_ = nullptr;
 
   template <typename T>
@@ -106,12 +128,16 @@ class OpcjeGenerowaniaTest : public QObject {
 
  private slots:
   void init() {
-    settings_ = FakeSettings();
-    form_ = new TForm_OpcjeGenerowania(settings_);
+    sesja_ = std::make_unique<Sesja>();
+    form_ = new TForm_OpcjeGenerowania(sesja_->sesja);
+    sesja_->sesja.SetOptionWindows(form_, &sesja_->ustawienia);
     form_->show();
     QVERIFY(QTest::qWaitForWindowActive(form_));
   }
-  void cleanup() { delete form_; }
+  void cleanup() {
+    delete form_;
+    sesja_.reset();
+  }
 
   void startsWithTheDefaults() {
     klatwomat::GenerationOptions& o = *form_;
@@ -397,22 +423,33 @@ class OpcjeGenerowaniaTest : public QObject {
 
   void okEscAndClose_data() {
     QTest::addColumn<QString>("how");
-    QTest::addColumn<QString>("loadError");
+    QTest::addColumn<bool>("spoilt");  // the emoticon file cannot be opened
     QTest::addColumn<QStringList>("calls");
     QTest::addColumn<bool>("stillOpen");
-    QTest::newRow("OK saves and applies") << "OK" << "" << QStringList{"Zapisz", "Zastosuj"} << false;
-    QTest::newRow("Anuluj reloads and applies") << "Anuluj" << "" << QStringList{"Wczytaj Pozniej", "Zastosuj"} << false;
-    QTest::newRow("ESC reloads and applies") << "ESC" << "" << QStringList{"Wczytaj Pozniej", "Zastosuj"} << false;
+    QTest::addColumn<bool>("saved");
+    QTest::addColumn<int>("applied");
+    QTest::newRow("OK saves and applies") << "OK" << false << QStringList{"Zapisz", "Zastosuj"} << false << true << 1;
+    QTest::newRow("Anuluj reloads and applies")
+        << "Anuluj" << false << QStringList{"Wczytaj Pozniej", "Zastosuj"} << false << false << 1;
+    QTest::newRow("ESC reloads and applies")
+        << "ESC" << false << QStringList{"Wczytaj Pozniej", "Zastosuj"} << false << false << 1;
     QTest::newRow("a failed reload keeps the window")
-        << "ESC" << "'zielony' is not a valid integer value" << QStringList{"Wczytaj Pozniej"} << true;
-    QTest::newRow("close button does neither") << "close" << "" << QStringList{} << false;
+        << "ESC" << true << QStringList{"Wczytaj Pozniej"} << true << false << 0;
+    QTest::newRow("close button does neither") << "close" << false << QStringList{} << false << false << 0;
   }
   void okEscAndClose() {
     QFETCH(QString, how);
-    QFETCH(QString, loadError);
+    QFETCH(bool, spoilt);
     QFETCH(QStringList, calls);
     QFETCH(bool, stillOpen);
-    settings_.blad = FromQt(loadError);
+    QFETCH(bool, saved);
+    QFETCH(int, applied);
+    QString loadError;
+    if (spoilt) {
+      const QString emotki = sesja_->folder.filePath("Emotki.txt");
+      QVERIFY(QDir().mkdir(emotki));
+      loadError = "Cannot open file \"" + emotki + "\". Is a directory";
+    }
     QString message;
     if (!loadError.isEmpty()) Odpowiedz({}, true, &message);
     if (how == "OK" || how == "Anuluj")
@@ -421,15 +458,30 @@ class OpcjeGenerowaniaTest : public QObject {
       QTest::keyClick(Focus(Control<QCheckBox>("CheckBox_Efekt_Fala")), Qt::Key_Escape);
     else
       form_->close();
-    QCOMPARE(settings_.calls, calls);
+    QCOMPARE(sesja_->sesja.calls, calls);
     QCOMPARE(form_->isVisible(), stillOpen);
     QCOMPARE(message, loadError);
+    QCOMPARE(sesja_->Saved(), saved);
+    QCOMPARE(sesja_->applied.count(), applied);
   }
 
   void enterPressesNoButton() {
     QTest::keyClick(Focus(Control<QCheckBox>("CheckBox_Efekt_Fala")), Qt::Key_Return);
-    QVERIFY(settings_.calls.isEmpty());
+    QVERIFY(sesja_->sesja.calls.isEmpty());
+    QVERIFY(!sesja_->Saved());
+    QCOMPARE(sesja_->applied.count(), 0);
     QVERIFY(form_->isVisible());
+  }
+
+  // Applying the settings anywhere brings the window's enabling rules and
+  // level texts up to date.
+  void followsAppliedSettings() {
+    form_->findChild<QSlider*>("TrackBar_JakCzesto_Emotki")->blockSignals(true);
+    form_->TrackBar_JakCzesto_Emotki().SetPosition(4);
+    form_->findChild<QSlider*>("TrackBar_JakCzesto_Emotki")->blockSignals(false);
+    QCOMPARE(Control<QLabel>("Label_Emotki")->text(), QStringLiteral("w ogóle"));
+    sesja_->sesja.ZastosujUstawienia();
+    QCOMPARE(Control<QLabel>("Label_Emotki")->text(), QStringLiteral("bardzo często"));
   }
 };
 
@@ -437,51 +489,38 @@ class OpcjeGenerowaniaTest : public QObject {
 class OpcjeGenerowaniaPlikTest : public QObject {
   Q_OBJECT
 
-  // What the main window does for the option windows.
-  struct Commands : klatwomat::SettingsCommands, klatwomat::SettingsView {
-    klatwomat::PlikUstawien* plik = nullptr;
-    TForm_OpcjeGenerowania* form = nullptr;
-    void WczytajUstawienia(std::string_view faza) override { plik->WczytajUstawienia(faza); }
-    void ZapiszUstawienia() override { plik->ZapiszUstawienia(); }
-    void ZastosujUstawienia() override { plik->ZastosujUstawienia(*this); }
-    void ShowToolBar(bool) override {}
-    void ShowStatusBar(bool) override {}
-    void SetStayOnTop(bool) override {}
-    void SetMemoFont(const klatwomat::Font&) override {}
-    void SetMemoColour(klatwomat::Colour) override {}
-    void RunEnablingRules() override {
-      form->WlWyl();
-      form->TrackBar_JakCzesto_WykrzyknikiChange();
-      form->TrackBar_JakCzesto_EmotkiChange();
-    }
-  };
-
  private slots:
-  void escReturnsToTheLastSave() {
-    QTemporaryDir folder;
-    klatwomat::PlainMainWindowSettings form1;
-    klatwomat::PlainProgramSettings ustawienia;
-    klatwomat::PlainWindowGeometry okno;
-    klatwomat::PlikUstawien plik(folder.path().toStdString(), form1, okno);
-    Commands commands;
-    TForm_OpcjeGenerowania form(commands);
-    commands.plik = &plik;
-    commands.form = &form;
-    plik.SetOptionWindows(&form, &ustawienia);
-    plik.WczytajUstawienia("Pozniej");
-    commands.ZastosujUstawienia();
+  // Anuluj and ESC reload the file: every option goes back to the last save,
+  // and so does the addressee chosen on the main window since.
+  void cancelReturnsToTheLastSave_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("ESC") << "ESC";
+    QTest::newRow("Anuluj") << "Anuluj";
+  }
+  void cancelReturnsToTheLastSave() {
+    QFETCH(QString, how);
+    Sesja s;
+    TForm_OpcjeGenerowania form(s.sesja);
+    s.sesja.SetOptionWindows(&form, &s.ustawienia);
+    s.sesja.WczytajUstawienia("Pozniej");
+    s.sesja.ZastosujUstawienia();
 
-    // Saved: lower case, marks in every sentence, four to nine of them, a third emoticon.
+    // Saved: lower case, marks in every sentence, four to nine of them, a
+    // third emoticon, emoticons often; a woman called Ala.
     form.CheckBox_Efekt_WszystkeLiteryMale().SetChecked(true);
     form.TrackBar_JakCzesto_Wykrzykniki().SetPosition(5);
     form.RadioButton_Losowo().SetChecked(true);
     form.SpinEdit_Od().SetValue(4);
     form.SpinEdit_Do().SetValue(9);
     form.ListBox_Emotki().SetItems({":]", ":>", "xD"});
-    form1.Kobieta().SetChecked(true);
-    plik.ZapiszUstawienia();
+    form.TrackBar_JakCzesto_Emotki().SetPosition(3);
+    s.form1.Kobieta().SetChecked(true);
+    s.form1.ImieCaption().SetText("Ala");
+    QVERIFY(s.sesja.ZapiszUstawienia());
 
     // Changed since: in the window and on the main window.
+    s.form1.Grupa().SetChecked(true);
+    s.form1.ImieCaption().SetText("Zenek");
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     auto* wielkie = form.findChild<QCheckBox*>("CheckBox_Efekt_WszystkeLiteryWielkie");
@@ -489,23 +528,61 @@ class OpcjeGenerowaniaPlikTest : public QObject {
     QTest::keyClick(wielkie, Qt::Key_Space);
     QVERIFY(!form.CheckBox_Efekt_WszystkeLiteryMale().Checked());
     form.TrackBar_JakCzesto_Wykrzykniki().SetPosition(0);
+    form.RadioButton_Tyle().SetChecked(true);
     form.SpinEdit_Do().SetValue(2);
     form.SpinEdit_Od().SetValue(1);
+    form.TrackBar_JakCzesto_Emotki().SetPosition(1);
     form.ListBox_Emotki().SetItems({});
-    form1.Grupa().SetChecked(true);
 
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    if (how == "ESC")
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    else
+      QTest::mouseClick(form.findChild<QPushButton*>("Button_Anuluj"), Qt::LeftButton);
     QVERIFY(!form.isVisible());
     QVERIFY(form.CheckBox_Efekt_WszystkeLiteryMale().Checked());
     QVERIFY(!form.CheckBox_Efekt_WszystkeLiteryWielkie().Checked());
     QCOMPARE(form.TrackBar_JakCzesto_Wykrzykniki().Position(), 5);
     QCOMPARE(form.findChild<QLabel*>("Label_Wykrzykniki")->text(), QStringLiteral("w każdym zdaniu"));
+    QVERIFY(form.RadioButton_Losowo().Checked());
     QVERIFY(form.findChild<SpinEditBox*>("SpinEdit_Od")->isEnabled());
     QVERIFY(!form.findChild<SpinEditBox*>("SpinEdit_Tyle")->isEnabled());
     QCOMPARE(form.SpinEdit_Od().Value(), 4);
     QCOMPARE(form.SpinEdit_Do().Value(), 9);
     QCOMPARE(form.ListBox_Emotki().Items(), (std::vector<std::string>{":]", ":>", "xD"}));
-    QVERIFY(form1.Kobieta().Checked());
+    QCOMPARE(form.TrackBar_JakCzesto_Emotki().Position(), 3);
+    QCOMPARE(form.findChild<QLabel*>("Label_Emotki")->text(), QStringLiteral("często"));
+    QVERIFY(s.form1.Kobieta().Checked());
+    QCOMPARE(s.form1.ImieCaption().Text(), std::string("Ala"));
+  }
+
+  // OK on a read-only folder: one message naming the file and the reason;
+  // the window closes and the options stay in force.
+  void okOnReadOnlyFolderSaysSoOnce() {
+    Sesja s;
+    TForm_OpcjeGenerowania form(s.sesja);
+    s.sesja.SetOptionWindows(&form, &s.ustawienia);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    form.CheckBox_Efekt_JezykBlogowy().SetChecked(true);
+    klatwomat::testing::ReadOnlyFolder readOnly(s.folder.path().toStdString());
+    if (!readOnly.ok()) QSKIP(("cannot mount read-only: " + readOnly.why()).c_str());
+    QStringList messages;
+    QTimer watcher;
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        messages << box->text();
+        box->accept();
+      }
+    });
+    watcher.start(10);
+    QTest::mouseClick(form.findChild<QPushButton*>("Button_OK"), Qt::LeftButton);
+    QCOMPARE(messages.size(), 1);
+    QVERIFY2(messages[0].startsWith(QStringLiteral("Nie można zapisać ustawień do pliku")), qPrintable(messages[0]));
+    QVERIFY2(messages[0].contains(s.folder.path()), qPrintable(messages[0]));
+    QVERIFY2(messages[0].contains(QString::fromLocal8Bit(std::strerror(EROFS))), qPrintable(messages[0]));
+    QVERIFY(!form.isVisible());
+    QVERIFY(form.CheckBox_Efekt_JezykBlogowy().Checked());
+    QCOMPARE(s.applied.count(), 1);
   }
 
   // What the lowest bound shows is what the generator uses, the file stores
@@ -529,20 +606,13 @@ class OpcjeGenerowaniaPlikTest : public QObject {
     QFETCH(QString, typed);
     QFETCH(int, used);
     QFETCH(int, afterUp);
-    QTemporaryDir folder;
-    klatwomat::PlainMainWindowSettings form1;
-    klatwomat::PlainProgramSettings ustawienia;
-    klatwomat::PlainWindowGeometry okno;
-    klatwomat::PlikUstawien plik(folder.path().toStdString(), form1, okno);
-    Commands commands;
-    TForm_OpcjeGenerowania form(commands);
-    commands.plik = &plik;
-    commands.form = &form;
-    plik.SetOptionWindows(&form, &ustawienia);
+    Sesja s;
+    TForm_OpcjeGenerowania form(s.sesja);
+    s.sesja.SetOptionWindows(&form, &s.ustawienia);
     form.TrackBar_JakCzesto_Wykrzykniki().SetPosition(5);
     form.RadioButton_Losowo().SetChecked(true);
     form.SpinEdit_Do().SetValue(50);
-    commands.ZastosujUstawienia();
+    s.sesja.ZastosujUstawienia();
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     auto* od = form.findChild<SpinEditBox*>("SpinEdit_Od");
@@ -556,7 +626,7 @@ class OpcjeGenerowaniaPlikTest : public QObject {
     QVERIFY(!form.isVisible());
     QCOMPARE(od->text(), QString::number(used));
     QCOMPARE(form.SpinEdit_Od().Value(), used);
-    QFile ini(folder.filePath("Ustawienia.ini"));
+    QFile ini(s.folder.filePath("Ustawienia.ini"));
     QVERIFY(ini.open(QIODevice::ReadOnly));
     QVERIFY2(ini.readAll().contains("\r\nLosowoOd=" + QByteArray::number(used) + "\r\n"), "stored LosowoOd");
 

@@ -10,16 +10,18 @@
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QLabel>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <filesystem>
 #include <functional>
 #include <optional>
 
 #include "settings/qt/font_chooser.h"
 #include "settings/qt/qt_colour.h"
-#include "settings/ustawienia.h"
+#include "settings/qt/sesja_ustawien.h"
 #include "settings/qt/ustawienia_window.h"
 #include "tests/support/modal.h"
 
@@ -28,37 +30,40 @@ using klatwomat::Font;
 
 namespace {
 
-// The settings file in a folder of its own, as the main window calls it;
-// records the calls and what the text area is given.
-class FileSettings : public klatwomat::SettingsCommands, public klatwomat::SettingsView {
+// The settings session as the main window keeps it, recording the calls the
+// window makes.
+class RecordingSession : public klatwomat::SesjaUstawien {
  public:
-  explicit FileSettings(const QString& folder) : plik_(folder.toStdString(), form1_, geometry_) {}
-  void Attach(klatwomat::ProgramSettings* window) { plik_.SetOptionWindows(&opcje_, window); }
-  std::filesystem::path EmoticonFile() const { return plik_.PlikEmotek(); }
-
-  void WczytajUstawienia(std::string_view faza) override {
+  using SesjaUstawien::SesjaUstawien;
+  bool WczytajUstawienia(std::string_view faza) override {
     calls.push_back("Wczytaj " + std::string(faza));
-    plik_.WczytajUstawienia(faza);
+    return SesjaUstawien::WczytajUstawienia(faza);
   }
-  void ZapiszUstawienia() override {
+  bool ZapiszUstawienia() override {
     calls.push_back("Zapisz");
-    plik_.ZapiszUstawienia();
+    return SesjaUstawien::ZapiszUstawienia();
   }
   void ZastosujUstawienia() override {
     calls.push_back("Zastosuj");
-    plik_.ZastosujUstawienia(*this);
+    SesjaUstawien::ZastosujUstawienia();
   }
+  std::vector<std::string> calls;
+};
 
-  void ShowToolBar(bool) override {}
-  void ShowStatusBar(bool) override {}
-  void SetStayOnTop(bool) override {}
-  void SetMemoFont(const Font& font) override { memoFont = font; }
-  void SetMemoColour(Colour colour) override { memoColour = colour; }
-  void RunEnablingRules() override {}
+// The settings file in a folder of its own, kept as the main window keeps it;
+// records the calls and shows what the text area is given.
+class FileSettings {
+ public:
+  explicit FileSettings(const QString& folder) : sesja(folder, form1_, geometry_) {}
+  void Attach(klatwomat::ProgramSettings* window) { sesja.SetOptionWindows(&opcje_, window); }
+  std::filesystem::path EmoticonFile() { return sesja.Plik().PlikEmotek(); }
+
+  std::optional<Font> MemoFont() const { return sesja.Wyglad().czcionka; }
+  std::optional<Colour> MemoColour() const { return sesja.Wyglad().tlo; }
 
   // The entries of one section of the file, each "key=value", in file order.
-  QStringList Section(const QString& name) const {
-    QFile file(QString::fromStdString(plik_.PlikIni().string()));
+  QStringList Section(const QString& name) {
+    QFile file(QString::fromStdString(sesja.Plik().PlikIni().string()));
     if (!file.open(QIODevice::ReadOnly)) return {};
     const QStringList lines = QString::fromLatin1(file.readAll()).split("\r\n");
     const qsizetype start = lines.indexOf("[" + name + "]");
@@ -68,7 +73,7 @@ class FileSettings : public klatwomat::SettingsCommands, public klatwomat::Setti
     return entries;
   }
   void Replace(const QByteArray& from, const QByteArray& to) {
-    QFile file(QString::fromStdString(plik_.PlikIni().string()));
+    QFile file(QString::fromStdString(sesja.Plik().PlikIni().string()));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QByteArray bytes = file.readAll().replace(from, to);
     file.close();
@@ -76,15 +81,15 @@ class FileSettings : public klatwomat::SettingsCommands, public klatwomat::Setti
     file.write(bytes);
   }
 
-  std::vector<std::string> calls;
-  std::optional<Font> memoFont;
-  std::optional<Colour> memoColour;
-
  private:
   klatwomat::PlainMainWindowSettings form1_;
   klatwomat::PlainGenerationOptions opcje_;
   klatwomat::PlainWindowGeometry geometry_;
-  klatwomat::PlikUstawien plik_;
+
+ public:
+  RecordingSession sesja;
+  std::vector<std::string>& calls = sesja.calls;
+  QSignalSpy applied{&sesja, &klatwomat::SesjaUstawien::applied};
 };
 
 using klatwomat::testing::WhenModal;
@@ -142,7 +147,7 @@ class UstawieniaWindowTest : public QObject {
 void UstawieniaWindowTest::init() {
   folder_ = std::make_unique<QTemporaryDir>();
   settings_ = std::make_unique<FileSettings>(folder_->path());
-  window_ = std::make_unique<TForm_Ustawienia>(*settings_, "");
+  window_ = std::make_unique<TForm_Ustawienia>(settings_->sesja, "");
   settings_->Attach(window_.get());
 }
 
@@ -174,13 +179,17 @@ void UstawieniaWindowTest::escCancelsAfterSavingAtOpening() {
   window_->Label_Czcionka().SetFont(font);
   Open();
   QCOMPARE(settings_->calls, (std::vector<std::string>{"Zapisz"}));
+  QCOMPARE(settings_->applied.count(), 0);
   QVERIFY(settings_->Section("Ustawienia programu").contains("PoNacisnieciuESC=2"));
 
+  window_->ComboBox_PoESC().SetItemIndex(1);
+  window_->Label_Czcionka().SetFont({"Arial", 20, 0, 0});
   window_->findChild<QWidget*>(focus)->setFocus();
   PressOnFocused(Qt::Key_Escape);
 
   QVERIFY(!window_->isVisible());
   QCOMPARE(settings_->calls, (std::vector<std::string>{"Zapisz", "Wczytaj Pozniej", "Zastosuj"}));
+  QCOMPARE(settings_->applied.count(), 1);
   QCOMPARE(window_->ComboBox_PoESC().ItemIndex(), 2);
   QCOMPARE(window_->Edit_LokalizacjaDzwieku().Text(), sound);
   QVERIFY(window_->Label_Czcionka().GetFont() == font);
@@ -189,7 +198,6 @@ void UstawieniaWindowTest::escCancelsAfterSavingAtOpening() {
 void UstawieniaWindowTest::boldRedFontThenAnulujRestoresSample() {
   const Font atOpening = window_->Label_Czcionka().GetFont();
   Open();
-  settings_->memoFont = atOpening;
 
   bool missed = false;
   WhenModal<FontChooser>(
@@ -214,7 +222,7 @@ void UstawieniaWindowTest::boldRedFontThenAnulujRestoresSample() {
 
   Click(window_.get(), "Button_Anuluj");
   QVERIFY(window_->Label_Czcionka().GetFont() == atOpening);
-  QVERIFY(settings_->memoFont == atOpening);
+  QVERIFY(settings_->MemoFont() == atOpening);
   QVERIFY(!window_->isVisible());
 }
 
@@ -247,7 +255,7 @@ void UstawieniaWindowTest::appliedFontSurvivesCancellingTheChooser() {
 
   Click(window_.get(), "Button_OK");
   QVERIFY(settings_->Section("Ustawienia (czcionka)").contains("styl=2"));
-  QCOMPARE(settings_->memoFont->style, int(klatwomat::kItalic));
+  QCOMPARE(settings_->MemoFont()->style, int(klatwomat::kItalic));
 }
 
 void UstawieniaWindowTest::boldItalicAndOkSavesAndApplies() {
@@ -261,9 +269,10 @@ void UstawieniaWindowTest::boldItalicAndOkSavesAndApplies() {
   Click(window_.get(), "Button_OK");
 
   QCOMPARE(settings_->calls, (std::vector<std::string>{"Zapisz", "Zapisz", "Zastosuj"}));
+  QCOMPARE(settings_->applied.count(), 1);
   QCOMPARE(settings_->Section("Ustawienia (czcionka)"),
            (QStringList{"nazwa=MS Sans Serif", "wielkosc=8", "kolor=clBlack", "styl=3"}));
-  QVERIFY(settings_->memoFont == (Font{"MS Sans Serif", 8, klatwomat::clBlack, 3}));
+  QVERIFY(settings_->MemoFont() == (Font{"MS Sans Serif", 8, klatwomat::clBlack, 3}));
   QVERIFY(!window_->isVisible());
 }
 
@@ -278,8 +287,8 @@ void UstawieniaWindowTest::restoreButtonsGiveDefaults() {
   QCOMPARE(settings_->Section("Ustawienia (czcionka)"),
            (QStringList{"nazwa=MS Sans Serif", "wielkosc=8", "kolor=clBlack", "styl=0"}));
   QCOMPARE(settings_->Section("Ustawienia (tlo)"), QStringList{"kolor=clWindow"});
-  QVERIFY(settings_->memoFont == (Font{"MS Sans Serif", 8, klatwomat::clBlack, 0}));
-  QCOMPARE(*settings_->memoColour, klatwomat::clWindow);
+  QVERIFY(settings_->MemoFont() == (Font{"MS Sans Serif", 8, klatwomat::clBlack, 0}));
+  QCOMPARE(*settings_->MemoColour(), klatwomat::clWindow);
 }
 
 void UstawieniaWindowTest::failedReloadKeepsWindowOpen() {
@@ -299,7 +308,8 @@ void UstawieniaWindowTest::failedReloadKeepsWindowOpen() {
 }
 
 // A value that cannot be read no longer stops the reload: it takes its
-// default, the rest comes back from the file and the window closes.
+// default, the rest comes back from the file and the window closes; the
+// value is told once the cancel is over.
 void UstawieniaWindowTest::badColourStillReloadsTheRest() {
   Open();
   settings_->Replace("kolor=clBlack", "kolor=zielonkawy");
@@ -312,6 +322,11 @@ void UstawieniaWindowTest::badColourStillReloadsTheRest() {
   QCOMPARE(window_->ComboBox_PoESC().ItemIndex(), 0);
   QCOMPARE(window_->Shape_Tlo().GetColour(), klatwomat::clWindow);
   QVERIFY(window_->Label_Czcionka().GetFont() == Font{});
+
+  klatwomat::testing::ModalWatcher box([](QWidget* modal) { modal->close(); });
+  QTRY_COMPARE(box.seen, 1);
+  QCOMPARE(box.texts.size(), 1);
+  QVERIFY2(box.texts[0].contains(QStringLiteral("„zielonkawy”")), qPrintable(box.texts[0]));
 }
 
 void UstawieniaWindowTest::testButtonFollowsTypedPath() {
