@@ -15,7 +15,7 @@
 #include "common/version.h"
 #include "app/efekty_menu.h"
 #include "tests/app/mainwindow_fixture.h"
-#include "tests/support/read_only_folder.h"
+#include "tests/support/read_only_mount.h"
 
 using fixture::Program;
 
@@ -242,8 +242,8 @@ class MainWindowTest : public QObject {
     Program<KoniecTForm1> p;
     KoniecTForm1& w = p.Start();
     p.Ustawienia().ComboBox_PoESC().SetItemIndex(how == "ESC" ? 2 : 0);
-    klatwomat::testing::ReadOnlyFolder readOnly(p.dir.path().toStdString());
-    if (!readOnly.ok()) QSKIP(("cannot mount read-only: " + readOnly.why()).c_str());
+    klatwomat::testing::ReadOnlyMount readOnly(p.dir.path().toStdString());
+    if (!readOnly.Ok()) QSKIP(("cannot mount read-only: " + readOnly.Why()).c_str());
     fixture::ModalWatcher boxes(fixture::CloseModal);
 
     if (how == "close")

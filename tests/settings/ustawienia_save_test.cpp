@@ -7,7 +7,7 @@
 #include "settings/ini_file.h"
 #include "settings/ustawienia.h"
 #include "tests/settings/ustawienia_fixture.h"
-#include "tests/support/read_only_folder.h"
+#include "tests/support/read_only_mount.h"
 
 namespace klatwomat {
 namespace {
@@ -332,8 +332,8 @@ TEST_F(Save, ReportsTheFileThatCannotBeWritten) {
   PlikUstawien plik = Started(w);
   w.form1.Pasekstanu1().SetChecked(false);
   {
-    klatwomat::testing::ReadOnlyFolder readOnly(Folder());
-    if (!readOnly.ok()) GTEST_SKIP() << "cannot mount read-only: " << readOnly.why();
+    klatwomat::testing::ReadOnlyMount readOnly(Folder());
+    if (!readOnly.Ok()) GTEST_SKIP() << "cannot mount read-only: " << readOnly.Why();
     std::optional<BladZapisu> blad = plik.ZapiszUstawienia();
     ASSERT_TRUE(blad);
     EXPECT_TRUE(blad->plik == Ini() || blad->plik == Emotki()) << blad->plik;

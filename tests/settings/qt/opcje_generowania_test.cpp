@@ -23,7 +23,7 @@
 
 #include "settings/qt/opcje_generowania.h"
 #include "tests/support/modal.h"
-#include "tests/support/read_only_folder.h"
+#include "tests/support/read_only_mount.h"
 
 using klatwomat::FromQt;
 
@@ -564,8 +564,8 @@ class OpcjeGenerowaniaPlikTest : public QObject {
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     form.CheckBox_Efekt_JezykBlogowy().SetChecked(true);
-    klatwomat::testing::ReadOnlyFolder readOnly(s.folder.path().toStdString());
-    if (!readOnly.ok()) QSKIP(("cannot mount read-only: " + readOnly.why()).c_str());
+    klatwomat::testing::ReadOnlyMount readOnly(s.folder.path().toStdString());
+    if (!readOnly.Ok()) QSKIP(("cannot mount read-only: " + readOnly.Why()).c_str());
     QStringList messages;
     QTimer watcher;
     QObject::connect(&watcher, &QTimer::timeout, [&] {
