@@ -7,6 +7,8 @@
 #include <atomic>
 #include <cerrno>
 
+#include "common/powod_bledu.h"
+
 namespace klatwomat {
 namespace {
 
@@ -86,15 +88,25 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, std:
 
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, std::error_code& error, bool& opened) {
   error.clear();
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Opened without blocking, so that a pipe or a device in the file's place
+  // is seen for what it is instead of waiting for a writer forever.
+  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   opened = fd >= 0;
   if (fd < 0) {
     error = LastError();
     return std::nullopt;
   }
-  std::string bytes;
   struct stat info {};
-  if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) bytes.reserve(static_cast<std::size_t>(info.st_size));
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    error = info.st_mode == 0                ? LastError()
+            : S_ISDIR(info.st_mode)          ? std::make_error_code(std::errc::is_a_directory)
+                                             : make_error_code(BladPliku::NieZwyklyPlik);
+    ::close(fd);
+    return std::nullopt;
+  }
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  std::string bytes;
+  if (info.st_size > 0) bytes.reserve(static_cast<std::size_t>(info.st_size));
   char buffer[65536];
   for (;;) {
     ssize_t got = ::read(fd, buffer, sizeof buffer);
@@ -116,8 +128,13 @@ bool ReplaceFile(const std::filesystem::path& path, std::string_view bytes, std:
   const std::filesystem::path target = RealTarget(path);
   struct stat old {};
   bool existed = ::stat(target.c_str(), &old) == 0;
+  if (!existed && errno != ENOENT) {
+    error = LastError();
+    return false;
+  }
   if (existed && !S_ISREG(old.st_mode)) {
-    error = std::make_error_code(std::errc::invalid_argument);
+    error = S_ISDIR(old.st_mode) ? std::make_error_code(std::errc::is_a_directory)
+                                 : make_error_code(BladPliku::NieZwyklyPlik);
     return false;
   }
   TempFile temp(target.string());
@@ -141,6 +158,7 @@ bool ReplaceFile(const std::filesystem::path& path, std::string_view bytes, std:
 bool ReplaceFileIfDifferent(const std::filesystem::path& path, std::string_view bytes, std::error_code& error) {
   std::optional<std::string> old = ReadWholeFile(path, error);
   if (old && *old == bytes) return true;
+  if (!old && error != std::errc::no_such_file_or_directory) return false;
   return ReplaceFile(path, bytes, error);
 }
 
