@@ -2,6 +2,7 @@
 
 #include "common/codepage.h"
 #include "common/file_text.h"
+#include "common/powod_bledu.h"
 #include "common/safe_file.h"
 #include "settings/emotki.h"
 #include "settings/ini_file.h"
@@ -78,7 +79,7 @@ void LoadEmoticons(const std::filesystem::path& path, ListHolder& lista) {
   }
   lista.SetItems({});
   if (!bytes)
-    throw BladUstawien("Cannot open file \"" + Utf8ToCp1250(path.string()) + "\". " + Utf8ToCp1250(error.message()));
+    throw BladUstawien(Utf8ToCp1250("Nie można otworzyć pliku „" + path.string() + "”: " + PowodBledu(error) + "."));
   lista.SetItems(ParseEmotki(DecodeFileText(std::move(*bytes)).text));
 }
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "common/codepage.h"
 #include "settings/ustawienia.h"
 #include "settings/value_forms.h"
 #include "tests/settings/ustawienia_fixture.h"
@@ -424,7 +425,7 @@ TEST_F(EmoticonFile, ThatCannotBeReadStopsTheLoadWithAnEmptyList) {
     Plik(w).WczytajUstawienia("Pozniej");
     FAIL() << "no error";
   } catch (const BladUstawien& error) {
-    EXPECT_EQ(std::string(error.what()), "Cannot open file \"" + Emotki().string() + "\". Is a directory");
+    EXPECT_EQ(std::string(error.what()), Utf8ToCp1250("Nie można otworzyć pliku „" + Emotki().string() + "”: to jest folder."));
   }
   EXPECT_TRUE(w.opcje.ListBox_Emotki().Items().empty());
   EXPECT_TRUE(w.form1.Pasekstanu1().Checked());
