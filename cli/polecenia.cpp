@@ -88,7 +88,7 @@ Wynik RozbierzArgumenty(const std::vector<std::string>& argumenty) {
     } else if (a == "--katalog") {
       if (!wartosc(v)) return Blad("brak wartości opcji --katalog");
       zadanie.katalog = v;
-    } else if (a.size() > 1 && a[0] == '-' && a != "-") {
+    } else if (a.size() > 1 && a[0] == '-' && !Liczba(a)) {  // "-1" is a count out of range, not an option
       return Blad("nieznana opcja " + a);
     } else {
       pozycyjne.push_back(a);

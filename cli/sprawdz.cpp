@@ -20,6 +20,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Of a kind of warning, this many are printed per file; the rest are counted.
+constexpr int kPokazywaneUwagi = 3;
+
 // The first byte that no sensible text file holds: NUL, or (in a file that is
 // not UTF-8) a byte that Windows-1250 leaves unassigned. Its line, from 1.
 std::optional<std::pair<unsigned char, int>> ZlyBajt(std::string_view bajty, FileEncoding kodowanie) {
@@ -45,18 +48,30 @@ class Sprawdzanie {
   Sprawdzanie(const ZrodlaList& listy, std::ostream& out, const Pisownia& pisownia)
       : listy_(listy), out_(out), pisownia_(pisownia) {}
 
-  void Plik(const fs::path& plik) {
-    if (!sprawdzone_.insert(plik).second) return;
+  // Reads the file as generation does; a missing one is reported for the
+  // addressee who needs it, every other fault once.
+  void Plik(const fs::path& plik, const std::string& adresat) {
+    auto [znany, nowy] = brakujace_.emplace(plik, false);
+    if (!nowy) {
+      if (znany->second) Brak(plik, adresat);
+      return;
+    }
     if (listy_.Wlasny(plik))
       out_ << plik.string() << ": własna lista, zamiast " << (listy_.texty / plik.lexically_relative(listy_.wlasne)).string()
            << '\n';
-    std::error_code ec;
-    bool otwarty = false;
-    const std::string bajty = ReadWholeFile(plik, ec, otwarty).value_or(std::string());
-    if (!otwarty) {
-      Blad(plik, 0, "nie można otworzyć pliku");
+    std::string powod;
+    const std::optional<std::string> wczytane = CzytajPlikListy(plik, powod);
+    if (!wczytane) {
+      std::error_code ec;
+      if (fs::symlink_status(plik, ec).type() == fs::file_type::not_found) {
+        znany->second = true;
+        Brak(plik, adresat);
+      } else {
+        Blad(plik, 0, "nie można wczytać listy słów: " + powod);
+      }
       return;
     }
+    const std::string& bajty = *wczytane;
     ListaSlow lista;
     lista.UstawTekst(bajty);
     if (!lista.MaNiepustyWpis()) Blad(plik, 0, "lista nie ma ani jednego niepustego wpisu");
@@ -64,26 +79,42 @@ class Sprawdzanie {
     if (auto zly = ZlyBajt(bajty, lista.Kodowanie()))
       Uwaga(plik, zly->second,
             "plik nie jest ani poprawnym UTF-8, ani tekstem w Windows-1250 (bajt " + Szesnastkowo(zly->first) + ")");
+    Grupa odstepy{"wpis ma odstęp na początku lub na końcu", "wpisów z odstępem na początku lub na końcu"};
+    Grupa powtorki{"", "wpisów, które powtarzają wcześniejszy wiersz"};
+    Grupa pisownia{"", "słów, których nie ma w słowniku"};
     std::map<std::string_view, int> pierwszy;
     int nr = 0;
     for (std::string_view wpis : lista.Wpisy()) {
       ++nr;
       if (wpis.empty()) continue;
-      if (MaBialeKonce(wpis)) Uwaga(plik, nr, "wpis ma odstęp na początku lub na końcu");
-      auto [it, nowy] = pierwszy.emplace(wpis, nr);
-      if (!nowy) Uwaga(plik, nr, "wpis powtarza wiersz " + std::to_string(it->second));
+      if (MaBialeKonce(wpis)) Zgrupowana(odstepy, plik, nr, odstepy.tekst);
+      auto [it, pierwszyRaz] = pierwszy.emplace(wpis, nr);
+      if (!pierwszyRaz) Zgrupowana(powtorki, plik, nr, "wpis powtarza wiersz " + std::to_string(it->second));
       for (const std::string& slowo : pisownia_.NieznaneSlowa(Cp1250ToUtf8(wpis)))
-        Uwaga(plik, nr, "słowa „" + slowo + "” nie ma w słowniku");
+        Zgrupowana(pisownia, plik, nr, "słowa „" + slowo + "” nie ma w słowniku");
     }
+    for (const Grupa* grupa : {&odstepy, &powtorki, &pisownia})
+      if (grupa->ile > kPokazywaneUwagi)
+        Uwaga(plik, 0, "i " + std::to_string(grupa->ile - kPokazywaneUwagi) + " więcej " + grupa->reszta);
+  }
+
+  bool BylBlad() const { return bylBlad_; }
+
+ private:
+  // Findings of one kind in one file: the first few are printed, the rest
+  // counted, so a long list of repeats gives a short report.
+  struct Grupa {
+    std::string tekst, reszta;
+    int ile = 0;
+  };
+  void Zgrupowana(Grupa& grupa, const fs::path& plik, int nr, const std::string& tekst) {
+    if (++grupa.ile <= kPokazywaneUwagi) Uwaga(plik, nr, tekst);
   }
 
   void Brak(const fs::path& plik, const std::string& adresat) {
     Blad(plik, 0, "brak pliku listy (potrzebny dla adresata: " + adresat + ")");
   }
 
-  bool BylBlad() const { return bylBlad_; }
-
- private:
   void Wiersz(const fs::path& plik, int nr, const std::string& rodzaj, const std::string& tekst) {
     out_ << plik.string();
     if (nr > 0) out_ << ':' << nr;
@@ -102,7 +133,7 @@ class Sprawdzanie {
   const ZrodlaList& listy_;
   std::ostream& out_;
   const Pisownia& pisownia_;
-  std::set<fs::path> sprawdzone_;
+  std::map<fs::path, bool> brakujace_;  // every file looked at: true when it is missing
   bool bylBlad_ = false;
 };
 
@@ -146,13 +177,8 @@ int Sprawdz(const ZrodlaList& listy, std::ostream& out, const std::vector<fs::pa
   for (auto [adresat, nazwa] : adresaci) {
     for (std::string_view kategoria : kKategorie) {
       const WyborListy wybor = PlikiKategorii(listy, kategoria, adresat);
-      std::error_code ec;
-      if (!fs::exists(wybor.wymagany, ec)) {
-        sprawdzanie.Brak(wybor.wymagany, nazwa);
-        continue;
-      }
-      sprawdzanie.Plik(wybor.wymagany);
-      if (wybor.dodatkowy) sprawdzanie.Plik(*wybor.dodatkowy);
+      sprawdzanie.Plik(wybor.wymagany, nazwa);
+      if (wybor.dodatkowy) sprawdzanie.Plik(*wybor.dodatkowy, nazwa);
     }
   }
   if (!sprawdzanie.BylBlad()) out << "Listy słów są w porządku: każdy adresat znajdzie każdą kategorię.\n";

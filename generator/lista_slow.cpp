@@ -7,6 +7,7 @@
 
 #include "common/codepage.h"
 #include "common/file_text.h"
+#include "common/powod_bledu.h"
 #include "common/safe_file.h"
 #include "common/text.h"
 #include "generator/generator.h"
@@ -34,16 +35,18 @@ void ListaSlow::Wyczysc() {
   maNiepusty_ = false;
 }
 
+std::optional<std::string> CzytajPlikListy(const fs::path& plik, std::string& powod) {
+  std::error_code blad;
+  std::optional<std::string> bajty = ReadWholeFile(plik, blad);
+  if (!bajty) powod = PowodBledu(blad);
+  return bajty;
+}
+
 void ListaSlow::Wczytaj(const fs::path& plik) {
   Wyczysc();
-  std::error_code ec;
-  const fs::file_status status = fs::status(plik, ec);
-  if (!fs::exists(status)) Blad(plik, "brak pliku.");
-  // A folder or a device of that name would read as nothing, or never end.
-  if (!fs::is_regular_file(status)) Blad(plik, "to nie jest zwykły plik.");
-  bool otwarty = false;
-  std::optional<std::string> bajty = ReadWholeFile(plik, ec, otwarty);
-  if (!bajty) Blad(plik, otwarty ? "błąd odczytu pliku." : "nie można otworzyć pliku (brak uprawnień?).");
+  std::string powod;
+  std::optional<std::string> bajty = CzytajPlikListy(plik, powod);
+  if (!bajty) Blad(plik, (powod + ".").c_str());
   bajty_ = std::move(*bajty);
   Rozdziel();
 }
@@ -107,11 +110,22 @@ WczytanaLista& PamiecList::Wczytaj(const fs::path& plik, const StanPliku& stan) 
 
 namespace klatwomat {
 
+namespace {
+
+// Only a name that is not there counts as missing: a file that cannot be
+// looked at (a symbolic-link loop, no permission) is there, and loading it
+// says why it cannot be read.
+bool Istnieje(const fs::path& plik) {
+  std::error_code ec;
+  return fs::status(plik, ec).type() != fs::file_type::not_found;
+}
+
+}  // namespace
+
 fs::path ZrodlaList::Plik(std::string_view folder, const std::string& nazwa) const {
   if (!wlasne.empty()) {
     fs::path wlasny = wlasne / folder / nazwa;
-    std::error_code ec;
-    if (fs::exists(wlasny, ec)) return wlasny;
+    if (Istnieje(wlasny)) return wlasny;
   }
   return texty / folder / nazwa;
 }
@@ -130,9 +144,8 @@ WyborListy PlikiKategorii(const ZrodlaList& listy, std::string_view kategoria, A
     return {listy.Plik("Grupa", nazwa), std::nullopt};
   }
   const fs::path wlasny = listy.Plik(adresat == Adresat::Kobieta ? "Zenskie" : "Meskie", nazwa);
-  std::error_code ec;
-  if (!fs::exists(neutralny, ec)) return {wlasny, std::nullopt};
-  if (!fs::exists(wlasny, ec)) return {neutralny, std::nullopt, true};
+  if (!Istnieje(neutralny)) return {wlasny, std::nullopt};
+  if (!Istnieje(wlasny)) return {neutralny, std::nullopt, true};
   return {neutralny, wlasny, true};
 }
 

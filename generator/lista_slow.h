@@ -52,6 +52,11 @@ WyborListy PlikiKategorii(const ZrodlaList& listy, std::string_view kategoria, A
 // The path as Windows-1250 text, for messages.
 std::string SciezkaCp1250(const std::filesystem::path& plik);
 
+// The bytes of a list file, or nothing with the reason in Polish (UTF-8, no
+// full stop) in powod. The one reading of a list that generation and the
+// check of the lists share: a folder, pipe or device is refused unread.
+std::optional<std::string> CzytajPlikListy(const std::filesystem::path& plik, std::string& powod);
+
 class ListaSlow {
  public:
   ListaSlow() = default;

@@ -1,4 +1,5 @@
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -6,6 +7,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -50,6 +52,7 @@ class Cli : public ::testing::Test {
     WriteBytes(in, input);
     const pid_t pid = ::fork();
     if (pid == 0) {
+      ::alarm(60);  // a run that blocks fails its test instead of hanging the suite
       ::dup2(::open(in.c_str(), O_RDONLY), 0);
       ::dup2(::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), 1);
       ::dup2(::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), 2);
@@ -229,6 +232,8 @@ TEST_F(Cli, BadCallsGetAMessageAndTheUsage) {
     EXPECT_NE(r.err.find("Użycie:"), std::string::npos);
     EXPECT_TRUE(r.out.empty());
   }
+  const Result negative = Run({"zdania", "-1"});
+  EXPECT_NE(negative.err.find("liczba zdań musi być od 1 do 100000, a nie \"-1\""), std::string::npos) << negative.err;
   EXPECT_EQ(Run({"--help"}).status, 0);
   EXPECT_NE(Run({"--help"}).out.find("Polecenia:"), std::string::npos);
   EXPECT_EQ(Run({"--version"}).out, std::string("klatwomat-cli ") + klatwomat::WersjaProgramu + "\n");
@@ -300,6 +305,52 @@ TEST_F(Cli, ListsInEitherEncodingAndAnyLineEnd) {
   EXPECT_EQ(check.out.find("ani poprawnym UTF-8"), std::string::npos) << check.out;
   EXPECT_NE(check.out.find("Neutrealne/Masz.txt: informacja: kodowanie UTF-8 ze znacznikiem BOM"), std::string::npos);
   EXPECT_NE(check.out.find("Grupa/Masz.txt: informacja: kodowanie Windows-1250"), std::string::npos);
+
+// What generation refuses to read, the check reports as an error with the
+// same reason, and neither crashes nor blocks.
+TEST_F(Cli, CheckAndGenerationRefuseWhatIsNotAReadableList) {
+  const struct {
+    const char* name;
+    std::function<void(const fs::path&)> make;
+    const char* reason;
+  } cases[] = {
+      {"folder", [](const fs::path& p) { fs::create_directory(p); }, "to jest folder"},
+      {"pipe", [](const fs::path& p) { ::mkfifo(p.c_str(), 0666); }, "to nie jest zwykły plik"},
+      {"link to /dev/zero", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }, "to nie jest zwykły plik"},
+      {"link loop", [](const fs::path& p) { fs::create_symlink(p, p); }, "zapętlone dowiązania symboliczne"},
+  };
+  for (const auto& c : cases) {
+    OneEntryLists();
+    const fs::path lista = Program() / "Texty" / "Neutrealne" / "Skad.txt";
+    fs::remove(lista);
+    c.make(lista);
+    const Result check = RunIn({"sprawdz"});
+    EXPECT_EQ(check.status, 1) << c.name << ": " << check.err;
+    EXPECT_NE(check.out.find(lista.string() + ": błąd: nie można wczytać listy słów: " + c.reason), std::string::npos)
+        << c.name << ": " << check.out;
+    const Result zdania = RunIn({"zdania", "100", "--ziarno", "1"});
+    EXPECT_EQ(zdania.status, 1) << c.name << ": " << zdania.err;
+    EXPECT_NE(zdania.err.find(lista.string() + "”: " + c.reason + "."), std::string::npos) << c.name << ": " << zdania.err;
+    fs::remove_all(Program() / "Texty");
+  }
+}
+
+// Many findings of one kind in a file give a few lines and a count.
+TEST_F(Cli, CheckGroupsRepeatedFindings) {
+  OneEntryLists();
+  std::string bajty;
+  for (int i = 0; i < 100000; ++i) bajty += " kot\r\n";
+  WriteBytes(Program() / "Texty" / "Neutrealne" / "Masz.txt", bajty);
+  const Result r = RunIn({"sprawdz"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_LT(r.out.size(), 2000u) << r.out.substr(0, 2000);
+  EXPECT_NE(r.out.find("Masz.txt:3: uwaga: wpis ma odstęp"), std::string::npos) << r.out;
+  EXPECT_EQ(r.out.find("Masz.txt:4: uwaga: wpis ma odstęp"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("Masz.txt:4: uwaga: wpis powtarza wiersz 1"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("Masz.txt: uwaga: i 99997 więcej wpisów z odstępem"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("Masz.txt: uwaga: i 99996 więcej wpisów, które powtarzają wcześniejszy wiersz"),
+            std::string::npos)
+      << r.out;
 }
 
 TEST_F(Cli, ShippedListsPassTheCheck) {

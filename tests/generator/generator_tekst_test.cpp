@@ -1,6 +1,7 @@
 // Drawing entries from the word lists and preparing every piece of text.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <chrono>
 #include <filesystem>
@@ -163,8 +164,8 @@ INSTANTIATE_TEST_SUITE_P(
 struct BladCase {
   const char* name;
   const char* bajty;  // nullptr: no file
-  bool folder;        // a folder stands where the file should be
-  const char* powod;  // part of the message (UTF-8)
+  const char* zamiast;  // what stands where the file should be: "folder", "fifo", "petla", "zero" or ""
+  const char* powod;   // part of the message (UTF-8)
 };
 
 class BladListy : public GeneratorTest, public ::testing::WithParamInterface<BladCase> {};
@@ -172,7 +173,13 @@ class BladListy : public GeneratorTest, public ::testing::WithParamInterface<Bla
 TEST_P(BladListy, FailsAndKeepsTheText) {
   const BladCase& c = GetParam();
   if (c.bajty) ListaBajty("Meskie", "Masz", c.bajty);
-  if (c.folder) std::filesystem::create_directories(Plik("Meskie", "Masz"));
+  const std::filesystem::path plik = Plik("Meskie", "Masz");
+  const std::string zamiast = c.zamiast;
+  if (!zamiast.empty()) std::filesystem::create_directories(plik.parent_path());
+  if (zamiast == "folder") std::filesystem::create_directories(plik);
+  if (zamiast == "fifo") ASSERT_EQ(::mkfifo(plik.c_str(), 0666), 0);
+  if (zamiast == "petla") std::filesystem::create_symlink(plik, plik);
+  if (zamiast == "zero") std::filesystem::create_symlink("/dev/zero", plik);
   memo.SetText(W("było"));
   gen.NowaLinia = true;
   Skrypt random{};
@@ -192,10 +199,13 @@ TEST_P(BladListy, FailsAndKeepsTheText) {
 
 INSTANTIATE_TEST_SUITE_P(
     Pliki, BladListy,
-    ::testing::Values(BladCase{"missing", nullptr, false, "brak pliku"},
-                      BladCase{"folder_in_its_place", nullptr, true, "to nie jest zwykły plik"},
-                      BladCase{"empty_file", "", false, "nie ma ani jednego wpisu"},
-                      BladCase{"only_empty_lines", "\r\n\n\r\r\n", false, "nie ma ani jednego wpisu"}),
+    ::testing::Values(BladCase{"missing", nullptr, "", "brak pliku"},
+                      BladCase{"folder_in_its_place", nullptr, "folder", "to jest folder"},
+                      BladCase{"pipe_in_its_place", nullptr, "fifo", "to nie jest zwykły plik"},
+                      BladCase{"link_to_dev_zero", nullptr, "zero", "to nie jest zwykły plik"},
+                      BladCase{"link_loop", nullptr, "petla", "zapętlone dowiązania symboliczne"},
+                      BladCase{"empty_file", "", "", "nie ma ani jednego wpisu"},
+                      BladCase{"only_empty_lines", "\r\n\n\r\r\n", "", "nie ma ani jednego wpisu"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GeneratorTest, ManyEmptyLinesFailAtOnceOrYieldTheOneEntry) {
