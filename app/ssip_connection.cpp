@@ -20,18 +20,25 @@ constexpr int kSpeechEnded = 702;
 }  // namespace
 
 SsipConnection* SsipConnection::Open(const SpeechServerAddress& address, int timeoutMs, QObject* parent) {
+  SsipConnection* connection = nullptr;
   if (address.kind == SpeechServerAddress::Kind::UnixSocket) {
     auto* socket = new QLocalSocket;
-    socket->connectToServer(QString::fromStdString(address.path));
-    if (socket->waitForConnected(timeoutMs)) return new SsipConnection(socket, parent);
-    delete socket;
-    return nullptr;
+    connection = new SsipConnection(socket, parent);
+    connect(socket, &QLocalSocket::connected, connection, &SsipConnection::Accepted);
+    const QString path = QString::fromStdString(address.path);
+    QTimer::singleShot(0, socket, [socket, path] { socket->connectToServer(path); });
+  } else {
+    auto* socket = new QTcpSocket;
+    connection = new SsipConnection(socket, parent);
+    connect(socket, &QTcpSocket::connected, connection, &SsipConnection::Accepted);
+    const QString host = QString::fromStdString(address.host);
+    const auto port = static_cast<quint16>(address.port);
+    QTimer::singleShot(0, socket, [socket, host, port] { socket->connectToHost(host, port); });
   }
-  auto* socket = new QTcpSocket;
-  socket->connectToHost(QString::fromStdString(address.host), static_cast<quint16>(address.port));
-  if (socket->waitForConnected(timeoutMs)) return new SsipConnection(socket, parent);
-  delete socket;
-  return nullptr;
+  QTimer::singleShot(timeoutMs, connection, [connection] {
+    if (!connection->open_) connection->Break();
+  });
+  return connection;
 }
 
 SsipConnection::SsipConnection(QIODevice* socket, QObject* parent) : QObject(parent), socket_(socket) {
@@ -44,6 +51,13 @@ SsipConnection::SsipConnection(QIODevice* socket, QObject* parent) : QObject(par
     connect(tcp, &QAbstractSocket::disconnected, this, &SsipConnection::Break);
     connect(tcp, &QAbstractSocket::errorOccurred, this, &SsipConnection::Break);
   }
+}
+
+void SsipConnection::Accepted() {
+  if (open_ || !socket_) return;
+  open_ = true;
+  if (!leaving_) emit Opened();
+  SendNext();
 }
 
 SsipConnection::~SsipConnection() = default;
@@ -70,6 +84,7 @@ void SsipConnection::Farewell() {
     deleteLater();
     return;
   }
+  if (!open_) return Break();  // nothing was said yet: nothing to take back
   commands_.resize(inFlight_ ? 1 : 0);
   Send("CANCEL self");
   Send("QUIT");
@@ -82,7 +97,7 @@ void SsipConnection::Enqueue(Command command) {
 }
 
 void SsipConnection::SendNext() {
-  if (inFlight_ || commands_.empty() || !socket_) return;
+  if (!open_ || inFlight_ || commands_.empty() || !socket_) return;
   inFlight_ = true;
   Write(commands_.front().line + "\r\n");
 }

@@ -12,16 +12,20 @@ class QIODevice;
 namespace klatwomat {
 
 // One conversation with the speech server over its line protocol, on a
-// non-blocking socket: nothing here waits for the server, except the bounded
-// connect in Open. Commands go out one at a time, each after the answer to
-// the one before, so the text of a message is sent only once the server has
-// agreed to take text. A server that closes the connection, or answers
-// something that is not the protocol, ends the conversation: Closed().
+// non-blocking socket: nothing here waits for the server, the connect
+// included. Commands go out one at a time, each after the answer to the one
+// before, so the text of a message is sent only once the server has agreed to
+// take text. A connect that fails or takes too long, a server that closes the
+// connection, or one that answers something that is not the protocol ends the
+// conversation: Closed().
 class SsipConnection : public QObject {
   Q_OBJECT
  public:
-  // nullptr when nothing accepts a connection within timeoutMs.
+  // Starts connecting once the event loop runs again, so the caller can
+  // connect to the signals first: Opened() when the server accepted, else
+  // Closed() (at the latest after timeoutMs). Commands sent meanwhile wait.
   static SsipConnection* Open(const SpeechServerAddress& address, int timeoutMs, QObject* parent);
+  bool IsOpen() const { return open_; }
   ~SsipConnection() override;
 
   void Send(const std::string& command);
@@ -37,6 +41,7 @@ class SsipConnection : public QObject {
   void Farewell();
 
  signals:
+  void Opened();
   void Queued(int tag, int messageId);
   void Begun(int messageId);
   void Ended(int messageId);
@@ -51,6 +56,7 @@ class SsipConnection : public QObject {
   };
 
   explicit SsipConnection(QIODevice* socket, QObject* parent);
+  void Accepted();
   void Enqueue(Command command);
   void SendNext();
   void Write(const std::string& bytes);
@@ -62,6 +68,7 @@ class SsipConnection : public QObject {
 
   QIODevice* socket_;
   std::deque<Command> commands_;  // the front one is in flight when inFlight_
+  bool open_ = false;
   bool inFlight_ = false;
   bool leaving_ = false;
   std::string input_;

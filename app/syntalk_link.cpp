@@ -1,7 +1,7 @@
 #include "app/syntalk_link.h"
 
-#include <QDeadlineTimer>
 #include <QProcess>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -35,23 +35,29 @@ SyntalkLink::SyntalkLink(QObject* parent) : QObject(parent) {}
 
 SyntalkLink::~SyntalkLink() { CloseLink(); }
 
-bool SyntalkLink::SetLink(const std::string& service, const std::string& topic) {
+void SyntalkLink::SetLink(const std::string& service, const std::string& topic) {
   CloseLink();
   service_ = service;
   topic_ = topic;
-  if (Connect() || (StartServer() && Connect())) return true;
-  service_.clear();
-  topic_.clear();
-  return false;
+  state_ = State::Connecting;
+  Connect();
 }
 
 bool SyntalkLink::PokeData(const std::string& item, const std::string& data) {
+  if (Linking()) {
+    if (item == "text") waiting_.emplace_back(true, data);
+    return true;
+  }
   if (!connection_) return false;
   if (item == "text") text_ = data;
   return true;
 }
 
 bool SyntalkLink::ExecuteMacro(const std::string& command, bool /*waitFlg: never waits*/) {
+  if (Linking()) {
+    waiting_.emplace_back(false, command);
+    return true;
+  }
   if (!connection_) return false;
   if (command == "[read]") Read();
   else if (command == "[pause]") Pause();
@@ -60,8 +66,10 @@ bool SyntalkLink::ExecuteMacro(const std::string& command, bool /*waitFlg: never
 }
 
 void SyntalkLink::CloseLink() {
+  StopAttempt();
   if (connection_) connection_->Farewell();
   connection_ = nullptr;
+  state_ = State::Idle;
   service_.clear();
   topic_.clear();
   text_.clear();
@@ -70,11 +78,36 @@ void SyntalkLink::CloseLink() {
   messageIds_.clear();
 }
 
-bool SyntalkLink::Connect() {
+// Forgets a connect or server start under way; their signals no longer come here.
+void SyntalkLink::StopAttempt() {
+  if (pending_) pending_->Farewell();
+  pending_ = nullptr;
+  if (serverStart_) serverStart_->disconnect(this);
+  serverStart_ = nullptr;
+  waiting_.clear();
+}
+
+void SyntalkLink::Connect() {
   const auto address = SpeechServerAddressFromEnvironment();
-  if (!address) return false;
-  connection_ = SsipConnection::Open(*address, kConnectMs, this);
-  if (!connection_) return false;
+  if (!address) return Fail();
+  pending_ = SsipConnection::Open(*address, kConnectMs, this);
+  connect(pending_, &SsipConnection::Opened, this, &SyntalkLink::Opened);
+  connect(pending_, &SsipConnection::Closed, this, &SyntalkLink::ConnectFailed);
+}
+
+void SyntalkLink::ConnectFailed() {
+  if (pending_) pending_->deleteLater();
+  pending_ = nullptr;
+  const auto address = SpeechServerAddressFromEnvironment();
+  if (state_ != State::Connecting || !address) return Fail();
+  StartServer(*address);
+}
+
+void SyntalkLink::Opened() {
+  connection_ = pending_;
+  pending_ = nullptr;
+  state_ = State::Linked;
+  disconnect(connection_, &SsipConnection::Closed, this, &SyntalkLink::ConnectFailed);
   connect(connection_, &SsipConnection::Closed, this, &SyntalkLink::ServerClosed);
   connect(connection_, &SsipConnection::Queued, this, [this](int tag, int messageId) {
     const auto index = static_cast<size_t>(tag);
@@ -89,34 +122,60 @@ bool SyntalkLink::Connect() {
   connection_->Send("SET self LANGUAGE pl");
   connection_->Send("SET self NOTIFICATION begin on");
   connection_->Send("SET self NOTIFICATION end on");
-  return true;
+  const auto waiting = std::move(waiting_);
+  waiting_.clear();
+  for (const auto& [poke, value] : waiting) {
+    if (!connection_) break;
+    if (poke) PokeData("text", value);
+    else ExecuteMacro(value, false);
+  }
+  emit Linked();
 }
 
-bool SyntalkLink::StartServer() {
-  const auto address = SpeechServerAddressFromEnvironment();
-  if (!address || (address->kind == SpeechServerAddress::Kind::InetSocket && !IsLocalHost(address->host)))
-    return false;
-  auto* server = new QProcess(this);
+void SyntalkLink::StartServer(const SpeechServerAddress& address) {
+  if (address.kind == SpeechServerAddress::Kind::InetSocket && !IsLocalHost(address.host)) return Fail();
+  state_ = State::StartingServer;
+  // Not a child of the link: the server outlives the program and serves
+  // other programs, and a start still going on is never killed.
+  auto* server = new QProcess;
   server->setStandardInputFile(QProcess::nullDevice());
   server->setStandardOutputFile(QProcess::nullDevice());
   server->setStandardErrorFile(QProcess::nullDevice());
-  // The server outlives the program and serves other programs: it must not
-  // share the program's session (a Ctrl+C in the program's terminal).
+  // It must not share the program's session either (a Ctrl+C in the
+  // program's terminal).
   server->setChildProcessModifier([] { ::setsid(); });
-  const QDeadlineTimer deadline(kServerStartMs);
-  server->start("speech-dispatcher", SpawnArguments(*address));
-  if (!server->waitForStarted(static_cast<int>(deadline.remainingTime()))) {
-    delete server;
-    return false;
-  }
-  // "--spawn" returns once the server listens. One that takes longer is left
-  // to go on starting, not killed.
-  if (server->waitForFinished(static_cast<int>(deadline.remainingTime()))) {
-    delete server;
-  } else {
-    connect(server, &QProcess::finished, server, &QObject::deleteLater);
-  }
-  return true;
+  connect(server, &QProcess::finished, server, &QObject::deleteLater);
+  connect(server, &QProcess::errorOccurred, server, [server](QProcess::ProcessError error) {
+    if (error == QProcess::FailedToStart) server->deleteLater();
+  });
+  // "--spawn" returns once the server listens; one that takes longer is
+  // tried all the same after a while.
+  connect(server, &QProcess::finished, this, &SyntalkLink::ServerStarted);
+  connect(server, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
+    if (error == QProcess::FailedToStart) Fail();
+  });
+  QTimer::singleShot(kServerStartMs, this, [this, server] {
+    if (serverStart_ == server) ServerStarted();
+  });
+  serverStart_ = server;
+  server->start("speech-dispatcher", SpawnArguments(address));
+}
+
+void SyntalkLink::ServerStarted() {
+  if (serverStart_) serverStart_->disconnect(this);
+  serverStart_ = nullptr;
+  state_ = State::Reconnecting;
+  Connect();
+}
+
+void SyntalkLink::Fail() {
+  if (serverStart_) serverStart_->disconnect(this);
+  serverStart_ = nullptr;
+  waiting_.clear();
+  state_ = State::Idle;
+  service_.clear();
+  topic_.clear();
+  emit LinkFailed();
 }
 
 void SyntalkLink::Read() {

@@ -1,5 +1,6 @@
 #pragma once
 #include <QObject>
+#include <QPointer>
 
 #include <string>
 #include <vector>
@@ -7,6 +8,7 @@
 namespace klatwomat {
 
 class SsipConnection;
+struct SpeechServerAddress;
 
 // The main window's conversation with the speech program, which here is the
 // system's speech server (speech-dispatcher). It holds at most one
@@ -24,25 +26,38 @@ class SyntalkLink : public QObject {
   explicit SyntalkLink(QObject* parent = nullptr);
   ~SyntalkLink() override;
 
-  // Closes any conversation, then connects; when no server answers, starts
-  // one once and connects once more. False, with service and topic cleared,
-  // when that fails too.
-  bool SetLink(const std::string& service, const std::string& topic);
-  // False, doing nothing, without a conversation. The server's answers are
-  // never awaited.
+  // Closes any conversation, then starts to connect; when no server answers,
+  // starts one once and connects once more. LinkFailed(), with service and
+  // topic cleared, when that fails too.
+  void SetLink(const std::string& service, const std::string& topic);
+  // False, doing nothing, without a conversation or a link being opened. The
+  // server's answers are never awaited.
   bool PokeData(const std::string& item, const std::string& data);
   bool ExecuteMacro(const std::string& command, bool waitFlg);
+  // Also gives up a link being opened; a server being started goes on
+  // starting, and no signal follows.
   void CloseLink();
 
   bool Connected() const { return connection_ != nullptr; }
+  bool Linking() const { return state_ != State::Idle && state_ != State::Linked; }
   const std::string& Service() const { return service_; }
   const std::string& Topic() const { return topic_; }
 
+ signals:
+  void Linked();
+  void LinkFailed();
+
  private:
   enum class Reading { Idle, Reading, Paused };
+  enum class State { Idle, Connecting, StartingServer, Reconnecting, Linked };
 
-  bool Connect();
-  bool StartServer();
+  void Connect();
+  void ConnectFailed();
+  void Opened();
+  void StartServer(const SpeechServerAddress& address);
+  void ServerStarted();
+  void Fail();
+  void StopAttempt();
   void Read();
   void Pause();
   void Break();
@@ -50,7 +65,11 @@ class SyntalkLink : public QObject {
   size_t SentenceReached() const;
   void ServerClosed();
 
+  State state_ = State::Idle;
   SsipConnection* connection_ = nullptr;
+  SsipConnection* pending_ = nullptr;      // the connect under way
+  QPointer<QObject> serverStart_;          // the start attempt's process, while awaited
+  std::vector<std::pair<bool, std::string>> waiting_;  // pokes (true) and commands handed over while linking
   std::string service_;
   std::string topic_;
   std::string text_;  // the item "text"

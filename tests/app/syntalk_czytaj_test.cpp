@@ -1,6 +1,7 @@
 // The reading commands of the main window against a speech server of the
 // tests' own.
 
+#include <QFile>
 #include <QPlainTextEdit>
 #include <QTextCursor>
 
@@ -11,7 +12,8 @@
 namespace {
 
 const QString kBrakSyntalka =
-    "Musisz najpierw uruchomić Syntalka. Jeśli go nie posiadasz na dysku, to poszukaj go sobie na www.google.pl";
+    "Musisz najpierw uruchomić Syntalka. Jeśli go nie posiadasz na dysku, to poszukaj go sobie na www.google.pl\n"
+    "Zainstaluj pakiet speech-dispatcher.";
 
 using klatwomat::testing::ScopedEnv;
 
@@ -20,6 +22,17 @@ struct NoSpeechServer {
   QTemporaryDir dir;
   ScopedEnv address{"SPEECHD_ADDRESS", ("unix_socket:" + dir.filePath("none.sock")).toUtf8()};
   ScopedEnv path{"PATH", dir.path().toUtf8()};
+};
+
+// No speech server, and a "speech-dispatcher" that takes a second to fail.
+struct SlowFailingServerProgram : NoSpeechServer {
+  SlowFailingServerProgram() {
+    fixture::WriteFile(dir.filePath("speech-dispatcher"),
+                       ("#!/bin/sh\n/usr/bin/touch '" + Started() + "'\n/usr/bin/sleep 1\n/usr/bin/touch '" + Done() + "'\nexit 1\n").toUtf8());
+    QFile::setPermissions(dir.filePath("speech-dispatcher"), QFile::ReadOwner | QFile::ExeOwner);
+  }
+  QString Started() const { return dir.filePath("started"); }
+  QString Done() const { return dir.filePath("done"); }
 };
 
 }  // namespace
@@ -32,6 +45,8 @@ class SyntalkCzytajTest : public QObject {
   void pauseAndStopBeforeAReadDoNothing();
   void withoutTheServerTheMessageShowsAndNothingIsSent();
   void closingTheWindowEndsTheConversation();
+  void theWindowStaysLiveWhileAServerStarts_data();
+  void theWindowStaysLiveWhileAServerStarts();
 };
 
 void SyntalkCzytajTest::readsTheSelectionOrTheWholeText_data() {
@@ -90,7 +105,7 @@ void SyntalkCzytajTest::withoutTheServerTheMessageShowsAndNothingIsSent() {
   fixture::ModalWatcher messages(fixture::CloseModal);
   program.Memo()->setPlainText("Raz. Dwa.");
   program.Action("Czytaj1")->trigger();
-  QCOMPARE(messages.texts, QStringList{kBrakSyntalka});
+  QTRY_COMPARE(messages.texts, QStringList{kBrakSyntalka});
   program.Action("Pauza1")->trigger();
   program.Action("Stop1")->trigger();
   QTest::qWait(50);
@@ -108,6 +123,39 @@ void SyntalkCzytajTest::closingTheWindowEndsTheConversation() {
   QTRY_COMPARE(server.Texts(0).size(), 2);
   program.window->close();
   QTRY_COMPARE(server.Log(0).mid(server.Log(0).size() - 2), (QStringList{"CANCEL self", "QUIT"}));
+}
+
+void SyntalkCzytajTest::theWindowStaysLiveWhileAServerStarts_data() {
+  QTest::addColumn<bool>("closeMeanwhile");
+  QTest::newRow("the message follows the failed start") << false;
+  QTest::newRow("closing the window gives up the attempt") << true;
+}
+
+// "Czytaj" returns at once while a server is being started; the message
+// comes only when the start has failed, and never after the window closed.
+void SyntalkCzytajTest::theWindowStaysLiveWhileAServerStarts() {
+  QFETCH(bool, closeMeanwhile);
+  SlowFailingServerProgram slow;
+  fixture::Program program;
+  program.Start();
+  fixture::ModalWatcher messages(fixture::CloseModal);
+  program.Memo()->setPlainText("Raz. Dwa.");
+  program.Action("Czytaj1")->trigger();
+  QTRY_VERIFY(QFile::exists(slow.Started()));  // the event loop runs while the start goes on
+  QVERIFY(!QFile::exists(slow.Done()));
+  QCOMPARE(messages.seen, 0);
+  program.Memo()->insertPlainText("Trzy.");  // the window takes input meanwhile
+  QVERIFY(program.Memo()->toPlainText().contains("Trzy."));
+  if (closeMeanwhile) {
+    program.window->close();
+    QVERIFY(!program.window->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(slow.Done()), 10000);
+    QTest::qWait(1500);
+    QCOMPARE(messages.seen, 0);
+  } else {
+    QTRY_COMPARE_WITH_TIMEOUT(messages.texts, QStringList{kBrakSyntalka}, 10000);
+    QVERIFY(QFile::exists(slow.Done()));
+  }
 }
 
 QTEST_MAIN(SyntalkCzytajTest)

@@ -1,4 +1,5 @@
 #include <QFile>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -45,13 +46,27 @@ class FakeServerProgram {
   ScopedEnv path_;
 };
 
+// Longer than the link waits for a connect to be accepted.
+constexpr int kConnectWaitMs = 1200;
+
 std::string Cp(const char* utf8) { return Utf8ToCp1250(utf8); }
 
+// Opens the link and waits for the outcome: true when linked.
+bool Link(SyntalkLink& link) {
+  QSignalSpy linked(&link, &SyntalkLink::Linked), failed(&link, &SyntalkLink::LinkFailed);
+  link.SetLink("Syntalk", "System");
+  QTest::qWaitFor([&] { return !linked.isEmpty() || !failed.isEmpty(); }, 20000);
+  return linked.size() == 1 && failed.isEmpty();
+}
+
+// Hands the text over at once, as the main window does, while the link opens.
 bool Read(SyntalkLink& link, const std::string& text) {
-  const bool linked = link.SetLink("Syntalk", "System");
+  QSignalSpy linked(&link, &SyntalkLink::Linked), failed(&link, &SyntalkLink::LinkFailed);
+  link.SetLink("Syntalk", "System");
   link.PokeData("text", text);
   link.ExecuteMacro("[read]", false);
-  return linked;
+  QTest::qWaitFor([&] { return !linked.isEmpty() || !failed.isEmpty(); }, 20000);
+  return linked.size() == 1 && failed.isEmpty();
 }
 
 }  // namespace
@@ -70,6 +85,8 @@ class SyntalkLinkTest : public QObject {
   void theServerIsStartedOnceWhenNoneAnswers();
   void aMisbehavingServerCannotStopTheProgram_data();
   void aMisbehavingServerCannotStopTheProgram();
+  void theEventLoopRunsWhileAServerStarts();
+  void closingGivesUpTheAttempt();
 };
 
 void SyntalkLinkTest::readSpeaksTheTextSentenceBySentence_data() {
@@ -169,7 +186,7 @@ void SyntalkLinkTest::nothingIsSentWithoutAConversation() {
   QVERIFY(!link.ExecuteMacro("[read]", false));
   QVERIFY(!link.ExecuteMacro("[pause]", false));
   QVERIFY(!link.ExecuteMacro("[break]", false));
-  QVERIFY(link.SetLink("Syntalk", "System"));
+  QVERIFY(Link(link));
   link.CloseLink();
   QVERIFY(!link.Connected());
   QVERIFY(link.Service().empty() && link.Topic().empty());
@@ -239,6 +256,58 @@ void SyntalkLinkTest::aMisbehavingServerCannotStopTheProgram() {
   QTRY_VERIFY(eventLoopRuns);
   // A hung server sees only the first command: nothing goes out unanswered.
   if (behaviour == FakeSpeechServer::Behaviour::Hangs) QCOMPARE(server.Log(0), QStringList{kGreeting.front()});
+}
+
+// SetLink returns at once; the text handed over meanwhile is read once the
+// started server answers.
+void SyntalkLinkTest::theEventLoopRunsWhileAServerStarts() {
+  FakeSpeechServer server;
+  QTemporaryDir dir;
+  const QString link_path = dir.filePath("speechd.sock");
+  ScopedEnv address("SPEECHD_ADDRESS", ("unix_socket:" + link_path).toUtf8());
+  ScopedEnv serverPath("SERVER", server.Path().toUtf8());
+  ScopedEnv linkPath("LINK", link_path.toUtf8());
+  const QString done = dir.filePath("done");
+  FakeServerProgram fake("/usr/bin/sleep 1; /bin/ln -s \"$SERVER\" \"$LINK\"; /usr/bin/touch '" + done + "'");
+
+  SyntalkLink link;
+  QSignalSpy linked(&link, &SyntalkLink::Linked);
+  link.SetLink("Syntalk", "System");
+  link.PokeData("text", "Raz.");
+  link.ExecuteMacro("[read]", false);
+  QVERIFY(link.Linking());
+  QVERIFY(!link.Connected());
+  QTRY_COMPARE(fake.Starts().size(), 1);  // the event loop ran on while the server starts
+  QVERIFY(!QFile::exists(done));
+  QVERIFY(link.Linking());
+  QTRY_COMPARE_WITH_TIMEOUT(linked.size(), 1, 10000);
+  QVERIFY(QFile::exists(done));
+  QTRY_COMPARE(server.Texts(0), QStringList{"Raz."});
+}
+
+void SyntalkLinkTest::closingGivesUpTheAttempt() {
+  FakeSpeechServer server;
+  QTemporaryDir dir;
+  const QString link_path = dir.filePath("speechd.sock");
+  ScopedEnv address("SPEECHD_ADDRESS", ("unix_socket:" + link_path).toUtf8());
+  ScopedEnv serverPath("SERVER", server.Path().toUtf8());
+  ScopedEnv linkPath("LINK", link_path.toUtf8());
+  const QString done = dir.filePath("done");
+  FakeServerProgram fake("/usr/bin/sleep 1; /bin/ln -s \"$SERVER\" \"$LINK\"; /usr/bin/touch '" + done + "'");
+
+  SyntalkLink link;
+  QSignalSpy linked(&link, &SyntalkLink::Linked), failed(&link, &SyntalkLink::LinkFailed);
+  link.SetLink("Syntalk", "System");
+  link.PokeData("text", "Raz.");
+  link.ExecuteMacro("[read]", false);
+  QTRY_COMPARE(fake.Starts().size(), 1);
+  link.CloseLink();
+  QVERIFY(!link.Linking());
+  QVERIFY(!link.PokeData("text", "Dwa."));
+  QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(done), 10000);
+  QTest::qWait(kConnectWaitMs);
+  QCOMPARE(linked.size() + failed.size(), 0);
+  QVERIFY(server.Conversations().empty());
 }
 
 QTEST_MAIN(SyntalkLinkTest)

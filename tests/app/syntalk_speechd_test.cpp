@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -93,7 +94,9 @@ void SyntalkSpeechdTest::readsThePolishTextWithThePolishVoice() {
   qputenv("SPEECHD_ADDRESS", "unix_socket:" + server.SocketPath().toUtf8());
 
   klatwomat::SyntalkLink link;
-  QVERIFY(link.SetLink("Syntalk", "System"));
+  QSignalSpy linked(&link, &klatwomat::SyntalkLink::Linked);
+  link.SetLink("Syntalk", "System");
+  QVERIFY(linked.wait(10000));
   QVERIFY(link.PokeData("text", klatwomat::Utf8ToCp1250("Zażółć gęślą jaźń. Ty stary łosiu!")));
   QVERIFY(link.ExecuteMacro("[read]", false));
 
