@@ -12,7 +12,6 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProgressBar>
-#include <QSaveFile>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTextCursor>
@@ -24,6 +23,8 @@
 #include "app/efekty_menu.h"
 #include "app/memo_bufor.h"
 #include "app/seria.h"
+#include "common/powod_bledu.h"
+#include "common/safe_file.h"
 #include "common/version.h"
 #include "info/creditsy_window.h"
 #include "info/historia_window.h"
@@ -82,6 +83,7 @@ void TForm1::UtworzMemo() {
   setCentralWidget(memo1_);
   memo_ = new MemoBufor(memo1_);
   connect(memo_, &MemoBufor::Zmiana, this, &TForm1::Memo1Change);
+  connect(&DdeClientConv1, &klatwomat::SyntalkLink::LinkFailed, this, &TForm1::BrakSyntalka);
 }
 
 void TForm1::UtworzPasekStanu() {
@@ -332,17 +334,18 @@ bool TForm1::UruchomSaveDialog1() {
 
 // Windows-1250 with CR LF; a text that holds a character without a form in
 // that code page is saved as UTF-8 (CR LF) instead, and the status bar says so.
+// The document goes to a temporary file beside the chosen one and replaces it
+// only once every byte is on the disk: a full disk or a kill midway leaves the
+// old file as it was.
 bool TForm1::ZapiszDo(const QString& fileName) {
   const bool utf8 = klatwomat::HasEscapes(memo_->Text());
   const std::string text = utf8 ? klatwomat::Cp1250ToUtf8(memo_->Text()) : memo_->Text();
-  QSaveFile file(fileName);
-  const bool ok = file.open(QIODevice::WriteOnly) &&
-                  file.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size()) &&
-                  file.commit();
+  std::error_code error;
+  const bool ok = klatwomat::ReplaceFile(QFile::encodeName(fileName).toStdString(), text, error);
   if (!ok) {
     QMessageBox::critical(this, ToQt(klatwomat::NazwaProgramu),
-                          QStringLiteral("Nie można zapisać pliku \"%1\".\n%2")
-                              .arg(QDir::toNativeSeparators(fileName), file.errorString()));
+                          QStringLiteral("Nie można zapisać pliku „%1”: %2.")
+                              .arg(QDir::toNativeSeparators(fileName), QString::fromStdString(klatwomat::PowodBledu(error))));
   } else if (utf8) {
     statusBar1_->clearMessage();
     panel0_->setText(QStringLiteral("Zapisano w UTF-8: tekst zawiera znaki, których nie ma w Windows-1250."));
@@ -376,18 +379,24 @@ void TForm1::Infooprogramie1Click() { form_Info_->exec(); }
 
 // ---- Reading aloud ----------------------------------------------------------
 
+// The link opens on the event loop: the window stays live meanwhile, and the
+// text goes to the server once it answers (LinkFailed shows the message).
 void TForm1::Czytaj1Click() {
-  if (!DdeClientConv1.SetLink("Syntalk", "System")) {
-    QMessageBox(QMessageBox::NoIcon, ToQt(klatwomat::NazwaProgramu),
-                QStringLiteral("Musisz najpierw uruchomić Syntalka. Jeśli go nie posiadasz na dysku, "
-                               "to poszukaj go sobie na www.google.pl"),
-                QMessageBox::Ok, this)
-        .exec();
-  }
+  DdeClientConv1.SetLink("Syntalk", "System");
   const std::string tekst = TekstDoCzytania();
   if (tekst.empty()) return;
   DdeClientConv1.PokeData("text", tekst);
   DdeClientConv1.ExecuteMacro("[read]", false);
+}
+
+void TForm1::BrakSyntalka() {
+  auto* box = new QMessageBox(QMessageBox::NoIcon, ToQt(klatwomat::NazwaProgramu),
+                              QStringLiteral("Musisz najpierw uruchomić Syntalka. Jeśli go nie posiadasz na dysku, "
+                                             "to poszukaj go sobie na www.google.pl\n"
+                                             "Zainstaluj pakiet speech-dispatcher."),
+                              QMessageBox::Ok, this);
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  box->open();
 }
 
 void TForm1::Pauza1Click() { DdeClientConv1.ExecuteMacro("[pause]", false); }

@@ -76,6 +76,7 @@ class TForm1 : public QMainWindow {
 
   // Reading aloud.
   void Czytaj1Click();
+  void BrakSyntalka();  // the message when no speech server could be reached
   void Pauza1Click();
   void Stop1Click();
 

@@ -8,6 +8,7 @@
 #include <QSignalSpy>
 
 #include "tests/app/mainwindow_fixture.h"
+#include "tests/support/small_tmpfs.h"
 
 using fixture::Program;
 using fixture::ReadFile;
@@ -213,9 +214,42 @@ class MainWindowTextTest : public QObject {
     w.Zapisz1Click();
 
     QCOMPARE(modals->seen, before + 1);
-    QVERIFY2(modals->texts.last().contains("Nie można zapisać"), qPrintable(modals->texts.last()));
+    QCOMPARE(modals->texts.last(),
+             QStringLiteral("Nie można zapisać pliku „%1”: za długa nazwa pliku.").arg(file));
     QCOMPARE(ReadFile(file), QByteArray("stara tre\xB6\xE6"));
     QCOMPARE(p.Memo()->toPlainText(), QStringLiteral("nowa"));
+  }
+
+  // A save that the disk cannot take leaves the old document whole, leaves no
+  // temporary file, and says why in Polish.
+  void failedSaveOnTheDiskSaysWhy_data() {
+    QTest::addColumn<bool>("readOnly");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("full disk") << false << "brak miejsca na dysku";
+    QTest::newRow("read-only disk") << true << "system plików tylko do odczytu";
+  }
+  void failedSaveOnTheDiskSaysWhy() {
+    QFETCH(bool, readOnly);
+    QFETCH(QString, reason);
+    klatwomat::testing::SmallTmpfs disk;
+    if (!disk.Mounted()) QSKIP("cannot mount a tmpfs here");
+    const QString file = QString::fromStdString((disk.Folder() / "dokument.txt").string());
+    fixture::WriteFile(file, "stary dokument\r\n");
+    if (readOnly) QVERIFY(disk.MakeReadOnly());
+    else disk.LeaveFree(8192);
+    Program p;
+    TForm1& w = p.Start();
+    p.Memo()->setPlainText(QString(10 * 1024, 'n'));
+    std::unique_ptr<fixture::ModalWatcher> modals(AnswerSaveDialog(file));
+
+    w.Zapiszjako1Click();
+
+    QVERIFY(!modals->texts.isEmpty());
+    QCOMPARE(modals->texts.last(), QStringLiteral("Nie można zapisać pliku „%1”: %2.").arg(file, reason));
+    QCOMPARE(ReadFile(file), QByteArray("stary dokument\r\n"));
+    QStringList names = QDir(QString::fromStdString(disk.Folder().string())).entryList(QDir::Files | QDir::Hidden);
+    names.removeAll(".filler");
+    QCOMPARE(names, QStringList{"dokument.txt"});
   }
 
   void saveKeepsThePermissions() {
