@@ -2,7 +2,7 @@ BUILD ?= build
 # Extra options for the configure step, e.g. CMAKE_ARGS=-DKLATWOMAT_WERROR=ON
 CMAKE_ARGS ?=
 
-.PHONY: run test build package deps clean
+.PHONY: run test build package deps clean fuzz
 
 run: build
 	./$(BUILD)/app/klatwomat
@@ -17,6 +17,21 @@ package: build
 build: deps
 	cmake -S . -B $(BUILD) -G Ninja $(CMAKE_ARGS)
 	cmake --build $(BUILD)
+
+# Each fuzz target for FUZZ_SECONDS (the ctest runs are short smoke runs);
+# new inputs that found new paths are kept in $(BUILD)/fuzz-corpus/<target>.
+FUZZ_SECONDS ?= 120
+FUZZ_TARGETS = settings lista_slow efekty
+
+fuzz:
+	cmake -S . -B $(BUILD) -G Ninja
+	cmake --build $(BUILD) --target $(addsuffix _fuzz,$(FUZZ_TARGETS))
+	for t in $(FUZZ_TARGETS); do \
+	  mkdir -p $(BUILD)/fuzz-corpus/$$t && \
+	  dict=tests/fuzz/$$t.dict; \
+	  ./$(BUILD)/tests/fuzz/$${t}_fuzzer -max_total_time=$(FUZZ_SECONDS) -max_len=4096 \
+	    $$( [ -f $$dict ] && echo -dict=$$dict ) $(BUILD)/fuzz-corpus/$$t || exit 1; \
+	done
 
 deps:
 	./scripts/install-deps.sh

@@ -1,0 +1,40 @@
+// Fuzz target for the word-list reader: any bytes become entries that, put
+// back together with their line breaks, give the bytes again.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "generator/lista_slow.h"
+
+namespace {
+
+void Check(bool condition) {
+  if (!condition) std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string bytes(reinterpret_cast<const char*>(data), size);
+  klatwomat::ListaSlow lista;
+  lista.UstawTekst(bytes);
+  bool niepusty = false;
+  std::size_t at = 0;
+  for (std::string_view wpis : lista.Wpisy()) {
+    Check(wpis.find_first_of("\r\n") == std::string_view::npos);
+    Check(std::string_view(bytes).substr(at, wpis.size()) == wpis);
+    at += wpis.size();
+    niepusty = niepusty || !wpis.empty();
+    // Each entry is followed by CR LF, LF or CR, except a last line without one.
+    if (at < bytes.size()) {
+      Check(bytes[at] == '\r' || bytes[at] == '\n');
+      at += bytes.compare(at, 2, "\r\n") == 0 ? 2 : 1;
+    }
+  }
+  Check(at == bytes.size());
+  Check(niepusty == lista.MaNiepustyWpis());
+  return 0;
+}
