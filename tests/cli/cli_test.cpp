@@ -335,6 +335,21 @@ TEST_F(Cli, CheckAndGenerationRefuseWhatIsNotAReadableList) {
   }
 }
 
+// Pipes in place of the settings files: the run neither blocks nor fails;
+// the emoticon file's fault is a warning in Polish.
+TEST_F(Cli, PipesInPlaceOfTheSettingsFilesDoNotBlock) {
+  OneEntryLists();
+  ASSERT_EQ(::mkfifo((Program() / "Ustawienia.ini").c_str(), 0666), 0);
+  ASSERT_EQ(::mkfifo((Program() / "Emotki.txt").c_str(), 0666), 0);
+  const Result r = RunIn({"zdania", "3", "--ziarno", "1"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.err.find("ostrzeżenie: Nie można otworzyć pliku „" + (Program() / "Emotki.txt").string() +
+                       "”: to nie jest zwykły plik."),
+            std::string::npos)
+      << r.err;
+  EXPECT_FALSE(r.out.empty());
+}
+
 // Many findings of one kind in a file give a few lines and a count.
 TEST_F(Cli, CheckGroupsRepeatedFindings) {
   OneEntryLists();

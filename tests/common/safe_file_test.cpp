@@ -9,12 +9,11 @@
 #include <cerrno>
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <thread>
 
 #include "common/powod_bledu.h"
+#include "tests/support/files.h"
 #include "tests/support/in_child.h"
 #include "tests/support/small_tmpfs.h"
 
@@ -24,11 +23,8 @@ namespace {
 namespace fs = std::filesystem;
 using testing::SmallTmpfs;
 
-std::string Read(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-void Write(const fs::path& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
+std::string Read(const fs::path& path) { return testing::ReadBytes(path); }
+void Write(const fs::path& path, const std::string& bytes) { testing::WriteBytes(path, bytes); }
 
 // Everything in the folder but the tmpfs filler.
 std::vector<std::string> Names(const fs::path& folder) {
@@ -41,19 +37,8 @@ std::vector<std::string> Names(const fs::path& folder) {
 
 class Folder : public ::testing::Test {
  protected:
-  Folder() {
-    path_ = fs::temp_directory_path() /
-            ("klatwomat-safe-file-" + std::to_string(::getpid()) + "-" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(path_);
-    fs::create_directories(path_);
-  }
-  ~Folder() override {
-    std::error_code error;
-    fs::permissions(path_, fs::perms::all, error);
-    fs::remove_all(path_, error);
-  }
-  fs::path path_;
+  testing::TempFolder folder_;
+  const fs::path& path_ = folder_.Path();
 };
 
 TEST(PowodBledu, PolishWordsForTheCommonFaults) {
