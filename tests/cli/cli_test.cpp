@@ -358,7 +358,9 @@ TEST_F(Cli, CheckGroupsRepeatedFindings) {
   WriteBytes(Program() / "Texty" / "Neutrealne" / "Masz.txt", bajty);
   const Result r = RunIn({"sprawdz"});
   EXPECT_EQ(r.status, 0);
-  EXPECT_LT(r.out.size(), 2000u) << r.out.substr(0, 2000);
+  std::size_t linesOfMasz = 0;
+  for (std::size_t at = 0; (at = r.out.find("Masz.txt", at)) != std::string::npos; ++at) ++linesOfMasz;
+  EXPECT_LE(linesOfMasz, 10u) << r.out.substr(0, 4000);
   EXPECT_NE(r.out.find("Masz.txt:3: uwaga: wpis ma odstęp"), std::string::npos) << r.out;
   EXPECT_EQ(r.out.find("Masz.txt:4: uwaga: wpis ma odstęp"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("Masz.txt:4: uwaga: wpis powtarza wiersz 1"), std::string::npos) << r.out;
