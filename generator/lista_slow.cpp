@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <ctime>
 
 #include "common/codepage.h"
@@ -77,7 +78,12 @@ constexpr std::int64_t kKrokZegaraPlikow = 2'000'000'000;
 StanPliku ZbadajPlik(const fs::path& plik) {
   StanPliku stan;
   struct stat st;
-  if (::stat(plik.c_str(), &st) != 0) return stan;
+  if (::stat(plik.c_str(), &st) != 0) {
+    // Only a name that is not there is missing: one that cannot be looked at
+    // (a symbolic-link loop, no permission) is there, and reading it says why.
+    stan.istnieje = errno != ENOENT && errno != ENOTDIR;
+    return stan;
+  }
   stan.istnieje = true;
   stan.zwykly = S_ISREG(st.st_mode);
   stan.urzadzenie = st.st_dev;
@@ -95,7 +101,9 @@ WczytanaLista& PamiecList::Wczytaj(const fs::path& plik, const StanPliku& stan) 
   }
   if (it != listy_.end()) listy_.erase(it);
   if (!stan.istnieje) Blad(plik, "brak pliku.");
-  if (!stan.zwykly) Blad(plik, "to nie jest zwykły plik.");
+  // Anything else that is not a plain file goes to the one reading of a list,
+  // which refuses it with the real reason.
+  if (!stan.zwykly) ListaSlow odmowa(plik);
   timespec teraz{};
   clock_gettime(CLOCK_REALTIME, &teraz);
   ++odczyty_;

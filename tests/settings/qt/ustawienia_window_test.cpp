@@ -301,8 +301,8 @@ void UstawieniaWindowTest::failedReloadKeepsWindowOpen() {
     box->accept();
   });
   PressOnFocused(Qt::Key_Escape);
-  QCOMPARE(shown, "Cannot open file \"" + QString::fromStdString(settings_->EmoticonFile().string()) +
-                      "\". Is a directory");
+  QCOMPARE(shown, "Nie można otworzyć pliku „" + QString::fromStdString(settings_->EmoticonFile().string()) +
+                      "”: to jest folder.");
   QVERIFY(window_->isVisible());
   QCOMPARE(settings_->calls.back(), std::string("Wczytaj Pozniej"));
 }
