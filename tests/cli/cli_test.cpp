@@ -305,6 +305,7 @@ TEST_F(Cli, ListsInEitherEncodingAndAnyLineEnd) {
   EXPECT_EQ(check.out.find("ani poprawnym UTF-8"), std::string::npos) << check.out;
   EXPECT_NE(check.out.find("Neutrealne/Masz.txt: informacja: kodowanie UTF-8 ze znacznikiem BOM"), std::string::npos);
   EXPECT_NE(check.out.find("Grupa/Masz.txt: informacja: kodowanie Windows-1250"), std::string::npos);
+}
 
 // What generation refuses to read, the check reports as an error with the
 // same reason, and neither crashes nor blocks.
@@ -359,7 +360,7 @@ TEST_F(Cli, CheckGroupsRepeatedFindings) {
   const Result r = RunIn({"sprawdz"});
   EXPECT_EQ(r.status, 0);
   std::size_t linesOfMasz = 0;
-  for (std::size_t at = 0; (at = r.out.find("Masz.txt", at)) != std::string::npos; ++at) ++linesOfMasz;
+  for (std::size_t at = 0; (at = r.out.find("Neutrealne/Masz.txt", at)) != std::string::npos; ++at) ++linesOfMasz;
   EXPECT_LE(linesOfMasz, 10u) << r.out.substr(0, 4000);
   EXPECT_NE(r.out.find("Masz.txt:3: uwaga: wpis ma odstęp"), std::string::npos) << r.out;
   EXPECT_EQ(r.out.find("Masz.txt:4: uwaga: wpis ma odstęp"), std::string::npos) << r.out;

@@ -1,5 +1,5 @@
 // Fuzz target for the word-list reader: any bytes become entries that, put
-// back together with their line breaks, give the bytes again.
+// back together with their line breaks, give the decoded text again.
 
 #include <cstddef>
 #include <cstdint>
@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/file_text.h"
 #include "generator/lista_slow.h"
 
 namespace {
@@ -18,9 +19,10 @@ void Check(bool condition) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::string bytes(reinterpret_cast<const char*>(data), size);
+  const std::string raw(reinterpret_cast<const char*>(data), size);
   klatwomat::ListaSlow lista;
-  lista.UstawTekst(bytes);
+  lista.UstawTekst(raw);
+  const std::string bytes = klatwomat::DecodeFileText(raw).text;
   bool niepusty = false;
   std::size_t at = 0;
   for (std::string_view wpis : lista.Wpisy()) {
