@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "common/powod_bledu.h"
 #include "common/version.h"
 #include "qt/codepage.h"
 
@@ -126,7 +127,7 @@ void SesjaUstawien::ZastosujUstawienia() {
 QString SesjaUstawien::TekstBleduZapisu(const BladZapisu& blad) {
   return QStringLiteral("Nie można zapisać ustawień do pliku \"%1\".\n%2\n\n"
                         "Ustawienia zostają w programie do następnego zapisu.")
-      .arg(Nazwa(blad.plik), QString::fromLocal8Bit(blad.powod.message()));
+      .arg(Nazwa(blad.plik), QString::fromStdString(PowodBledu(blad.powod)));
 }
 
 QString SesjaUstawien::TekstOstrzezen(const std::vector<std::string>& ostrzezenia) {

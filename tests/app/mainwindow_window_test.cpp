@@ -256,7 +256,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(boxes.seen, 1);
     const QString text = boxes.texts.value(0);
     QVERIFY2(text.startsWith(QStringLiteral("Nie można zapisać ustawień do pliku \"") + p.dir.path()), qPrintable(text));
-    QVERIFY2(text.contains(QString::fromLocal8Bit(std::strerror(EROFS))), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("system plików tylko do odczytu")), qPrintable(text));
     if (how == "Pasekstanu1") {
       QVERIFY(!w.findChild<QStatusBar*>("StatusBar1")->isVisible());
       QVERIFY(!w.Menu().Pasekstanu1().Checked());

@@ -448,7 +448,7 @@ class OpcjeGenerowaniaTest : public QObject {
     if (spoilt) {
       const QString emotki = sesja_->folder.filePath("Emotki.txt");
       QVERIFY(QDir().mkdir(emotki));
-      loadError = "Cannot open file \"" + emotki + "\". Is a directory";
+      loadError = "Nie można otworzyć pliku „" + emotki + "”: to jest folder.";
     }
     QString message;
     if (!loadError.isEmpty()) Odpowiedz({}, true, &message);
@@ -579,7 +579,7 @@ class OpcjeGenerowaniaPlikTest : public QObject {
     QCOMPARE(messages.size(), 1);
     QVERIFY2(messages[0].startsWith(QStringLiteral("Nie można zapisać ustawień do pliku")), qPrintable(messages[0]));
     QVERIFY2(messages[0].contains(s.folder.path()), qPrintable(messages[0]));
-    QVERIFY2(messages[0].contains(QString::fromLocal8Bit(std::strerror(EROFS))), qPrintable(messages[0]));
+    QVERIFY2(messages[0].contains(QStringLiteral("system plików tylko do odczytu")), qPrintable(messages[0]));
     QVERIFY(!form.isVisible());
     QVERIFY(form.CheckBox_Efekt_JezykBlogowy().Checked());
     QCOMPARE(s.applied.count(), 1);
