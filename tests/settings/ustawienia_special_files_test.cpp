@@ -71,15 +71,18 @@ TEST_P(SpecialFile, NeitherBlocksNorIsReplaced) {
   if (!run.asUser) GTEST_SKIP() << "cannot change the user here";
   ASSERT_TRUE(run.finished) << "the load or save blocked or crashed";
 
-  if (c.reason)
+  if (c.reason) {
     EXPECT_EQ(run.out, Utf8ToCp1250("Nie można otworzyć pliku „" + path.string() + "”: " + c.reason + "."));
-  else
+  } else {
     EXPECT_EQ(run.out, "-");
+  }
   struct stat after {};
   ASSERT_EQ(::lstat(path.c_str(), &after), 0);
   EXPECT_EQ(after.st_ino, before.st_ino) << "replaced";
   EXPECT_EQ(after.st_mode, before.st_mode);
-  if (S_ISREG(after.st_mode)) EXPECT_EQ(static_cast<std::size_t>(after.st_size), kEmotki.size());
+  if (S_ISREG(after.st_mode)) {
+    EXPECT_EQ(static_cast<std::size_t>(after.st_size), kEmotki.size());
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
