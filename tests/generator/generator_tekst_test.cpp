@@ -177,7 +177,9 @@ TEST_P(BladListy, FailsAndKeepsTheText) {
   const std::string zamiast = c.zamiast;
   if (!zamiast.empty()) std::filesystem::create_directories(plik.parent_path());
   if (zamiast == "folder") std::filesystem::create_directories(plik);
-  if (zamiast == "fifo") ASSERT_EQ(::mkfifo(plik.c_str(), 0666), 0);
+  if (zamiast == "fifo") {
+    ASSERT_EQ(::mkfifo(plik.c_str(), 0666), 0);
+  }
   if (zamiast == "petla") std::filesystem::create_symlink(plik, plik);
   if (zamiast == "zero") std::filesystem::create_symlink("/dev/zero", plik);
   memo.SetText(W("było"));
