@@ -55,7 +55,7 @@ std::string Cp(const char* utf8) { return Utf8ToCp1250(utf8); }
 bool Link(SyntalkLink& link) {
   QSignalSpy linked(&link, &SyntalkLink::Linked), failed(&link, &SyntalkLink::LinkFailed);
   link.SetLink("Syntalk", "System");
-  QTest::qWaitFor([&] { return !linked.isEmpty() || !failed.isEmpty(); }, 20000);
+  if (!QTest::qWaitFor([&] { return !linked.isEmpty() || !failed.isEmpty(); }, 20000)) return false;
   return linked.size() == 1 && failed.isEmpty();
 }
 
@@ -65,7 +65,7 @@ bool Read(SyntalkLink& link, const std::string& text) {
   link.SetLink("Syntalk", "System");
   link.PokeData("text", text);
   link.ExecuteMacro("[read]", false);
-  QTest::qWaitFor([&] { return !linked.isEmpty() || !failed.isEmpty(); }, 20000);
+  if (!QTest::qWaitFor([&] { return !linked.isEmpty() || !failed.isEmpty(); }, 20000)) return false;
   return linked.size() == 1 && failed.isEmpty();
 }
 
