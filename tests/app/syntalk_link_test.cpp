@@ -69,6 +69,28 @@ bool Read(SyntalkLink& link, const std::string& text) {
   return linked.size() == 1 && failed.isEmpty();
 }
 
+// A speech server program on PATH that the link may start: `program` runs
+// with $SERVER (a fake server's socket) and $LINK (the address the link
+// tries) in its environment, and may link one to the other.
+struct StartableServer {
+  explicit StartableServer(const QString& program) : fake(program) {}
+  FakeSpeechServer server;
+  QTemporaryDir dir;
+  QString linkPath = dir.filePath("speechd.sock");
+  ScopedEnv address{"SPEECHD_ADDRESS", ("unix_socket:" + linkPath).toUtf8()};
+  ScopedEnv serverPath{"SERVER", server.Path().toUtf8()};
+  ScopedEnv link{"LINK", linkPath.toUtf8()};
+  FakeServerProgram fake;
+};
+
+// One that comes up a second after it is started; `done` exists from then on.
+struct SlowServer {
+  SlowServer() : start(QStringLiteral("/usr/bin/sleep 1; /bin/ln -s \"$SERVER\" \"$LINK\"; /usr/bin/touch '") + done + "'") {}
+  QTemporaryDir doneDir;
+  QString done = doneDir.filePath("done");
+  StartableServer start;
+};
+
 }  // namespace
 
 class SyntalkLinkTest : public QObject {
@@ -208,13 +230,8 @@ void SyntalkLinkTest::theServerIsStartedOnceWhenNoneAnswers() {
   QFETCH(QString, program);
   QFETCH(int, starts);
   QFETCH(bool, linked);
-  FakeSpeechServer server;
-  QTemporaryDir dir;
-  const QString link_path = dir.filePath("speechd.sock");
-  ScopedEnv address("SPEECHD_ADDRESS", ("unix_socket:" + link_path).toUtf8());
-  ScopedEnv serverPath("SERVER", server.Path().toUtf8());
-  ScopedEnv linkPath("LINK", link_path.toUtf8());
-  FakeServerProgram fake(program);
+  StartableServer start(program);
+  const FakeServerProgram& fake = start.fake;
 
   SyntalkLink link;
   QCOMPARE(Read(link, "Raz."), linked);
@@ -224,8 +241,11 @@ void SyntalkLinkTest::theServerIsStartedOnceWhenNoneAnswers() {
   QCOMPARE(link.Service(), linked ? std::string("Syntalk") : std::string());
   QCOMPARE(link.Topic(), linked ? std::string("System") : std::string());
   QCOMPARE(link.PokeData("text", "Dwa."), linked);
-  if (linked) QTRY_COMPARE(server.Texts(0), QStringList{"Raz."});
-  else QVERIFY(server.Conversations().empty());
+  if (linked) {
+    QTRY_COMPARE(start.server.Texts(0), QStringList{"Raz."});
+  } else {
+    QVERIFY(start.server.Conversations().empty());
+  }
 }
 
 void SyntalkLinkTest::aMisbehavingServerCannotStopTheProgram_data() {
@@ -261,14 +281,9 @@ void SyntalkLinkTest::aMisbehavingServerCannotStopTheProgram() {
 // SetLink returns at once; the text handed over meanwhile is read once the
 // started server answers.
 void SyntalkLinkTest::theEventLoopRunsWhileAServerStarts() {
-  FakeSpeechServer server;
-  QTemporaryDir dir;
-  const QString link_path = dir.filePath("speechd.sock");
-  ScopedEnv address("SPEECHD_ADDRESS", ("unix_socket:" + link_path).toUtf8());
-  ScopedEnv serverPath("SERVER", server.Path().toUtf8());
-  ScopedEnv linkPath("LINK", link_path.toUtf8());
-  const QString done = dir.filePath("done");
-  FakeServerProgram fake("/usr/bin/sleep 1; /bin/ln -s \"$SERVER\" \"$LINK\"; /usr/bin/touch '" + done + "'");
+  SlowServer slow;
+  const FakeServerProgram& fake = slow.start.fake;
+  const QString& done = slow.done;
 
   SyntalkLink link;
   QSignalSpy linked(&link, &SyntalkLink::Linked);
@@ -282,18 +297,13 @@ void SyntalkLinkTest::theEventLoopRunsWhileAServerStarts() {
   QVERIFY(link.Linking());
   QTRY_COMPARE_WITH_TIMEOUT(linked.size(), 1, 10000);
   QVERIFY(QFile::exists(done));
-  QTRY_COMPARE(server.Texts(0), QStringList{"Raz."});
+  QTRY_COMPARE(slow.start.server.Texts(0), QStringList{"Raz."});
 }
 
 void SyntalkLinkTest::closingGivesUpTheAttempt() {
-  FakeSpeechServer server;
-  QTemporaryDir dir;
-  const QString link_path = dir.filePath("speechd.sock");
-  ScopedEnv address("SPEECHD_ADDRESS", ("unix_socket:" + link_path).toUtf8());
-  ScopedEnv serverPath("SERVER", server.Path().toUtf8());
-  ScopedEnv linkPath("LINK", link_path.toUtf8());
-  const QString done = dir.filePath("done");
-  FakeServerProgram fake("/usr/bin/sleep 1; /bin/ln -s \"$SERVER\" \"$LINK\"; /usr/bin/touch '" + done + "'");
+  SlowServer slow;
+  const FakeServerProgram& fake = slow.start.fake;
+  const QString& done = slow.done;
 
   SyntalkLink link;
   QSignalSpy linked(&link, &SyntalkLink::Linked), failed(&link, &SyntalkLink::LinkFailed);
@@ -307,7 +317,7 @@ void SyntalkLinkTest::closingGivesUpTheAttempt() {
   QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(done), 10000);
   QTest::qWait(kConnectWaitMs);
   QCOMPARE(linked.size() + failed.size(), 0);
-  QVERIFY(server.Conversations().empty());
+  QVERIFY(slow.start.server.Conversations().empty());
 }
 
 QTEST_MAIN(SyntalkLinkTest)
