@@ -294,4 +294,49 @@ void ApplyDefaults(const Holders& h, std::string_view section) {
   }
 }
 
+HolderSnapshot HolderSnapshot::Take(const Holders& h) {
+  HolderSnapshot snapshot;
+  for (const Setting& row : Schema()) {
+    if (row.phase != Phase::Pozniej || !row.present(h) || (row.when && !row.when(h))) continue;
+    snapshot.restore_.push_back(std::visit(
+        Overloaded{
+            [&](const IntegerForm& f) -> std::function<void()> {
+              return [&f, h, value = f.get(h)] { f.set(h, value); };
+            },
+            [&](const FlagForm& f) -> std::function<void()> {
+              return [&f, h, checked = f.flag(h).Checked()] { f.flag(h).SetChecked(checked); };
+            },
+            [&](const TextForm& f) -> std::function<void()> {
+              return [&f, h, text = f.get(h)] { f.set(h, text); };
+            },
+            [&](const ColourForm& f) -> std::function<void()> {
+              return [&f, h, colour = f.get(h)] { f.set(h, colour); };
+            },
+            [&](const ChoiceForm& f) -> std::function<void()> {
+              return [&f, h, selected = f.selected(h)] {
+                if (selected >= 0) f.select(h, selected);
+              };
+            },
+            [&](const PairForm& f) -> std::function<void()> {
+              return [&f, h, on = f.on(h).Checked(), off = f.off(h).Checked()] {
+                if (on) f.on(h).SetChecked(true);
+                if (off) f.off(h).SetChecked(true);
+              };
+            },
+            [&](const SoundFileForm& f) -> std::function<void()> {
+              return [&f, h, text = f.holder(h).Text()] { f.holder(h).SetText(text); };
+            },
+            [&](const EmoticonFileStep&) -> std::function<void()> {
+              return [h, items = h.opcje->ListBox_Emotki().Items()] { h.opcje->ListBox_Emotki().SetItems(items); };
+            },
+        },
+        row.form));
+  }
+  return snapshot;
+}
+
+void HolderSnapshot::Restore() const {
+  for (const std::function<void()>& restore : restore_) restore();
+}
+
 }  // namespace klatwomat

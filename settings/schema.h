@@ -126,4 +126,19 @@ struct Overloaded : F... {
 // every setting, or with a section only that section's.
 void ApplyDefaults(const Holders& holders, std::string_view section = {});
 
+// The values held by the windows given, one per row of phase "Pozniej" that
+// they hold: an option window takes them when it opens and puts them back
+// when it is cancelled. The windows not given are neither read nor set, and
+// no file is read or written. A choice with nothing selected (before the
+// first load only) keeps what is selected when it is put back.
+class HolderSnapshot {
+ public:
+  static HolderSnapshot Take(const Holders& holders);
+  // Sets every holder back, in the order of the table.
+  void Restore() const;
+
+ private:
+  std::vector<std::function<void()>> restore_;
+};
+
 }  // namespace klatwomat

@@ -133,6 +133,24 @@ TEST_P(EveryRow, KeyIsReadWithoutRegardToCase) {
   EXPECT_EQ(IniFile(ReadBytes(Ini())).Read(Row().section, upper), Held(Row(), Of(a)));
 }
 
+// What an option window takes when it opens puts back its own settings and
+// leaves every other window's as they are now.
+TEST_P(EveryRow, SnapshotPutsBackOnlyItsOwnWindow) {
+  if (Row().phase != Phase::Pozniej) GTEST_SKIP() << "the main window's geometry";
+  for (const bool ofOptions : {true, false}) {
+    Windows w;
+    LoadBothPhases(w);
+    const Holders window = ofOptions ? Holders{.opcje = &w.opcje} : Holders{.ustawienia = &w.ustawienia};
+    const std::string atOpening = Held(Row(), Of(w));
+    const HolderSnapshot snapshot = HolderSnapshot::Take(window);
+    SetOther(Row(), Of(w), Folder());
+    const std::string changed = Held(Row(), Of(w));
+    ASSERT_NE(changed, atOpening);
+    snapshot.Restore();
+    EXPECT_EQ(Held(Row(), Of(w)), Row().present(window) ? atOpening : changed) << (ofOptions ? "opcje" : "ustawienia");
+  }
+}
+
 std::string RowName(const ::testing::TestParamInfo<std::size_t>& info) {
   const Setting& row = Schema()[info.param];
   std::string name = std::to_string(info.param) + "_";
