@@ -1,6 +1,7 @@
 #include "qt/options_dialog.h"
 
 #include <QKeyEvent>
+#include <QShowEvent>
 
 #include "qt/window_helpers.h"
 
@@ -31,9 +32,15 @@ void OptionsDialog::Button_OKClick() {
   accept();
 }
 
-// A reload that stops has been told to the user; the window stays open.
+void OptionsDialog::showEvent(QShowEvent* event) {
+  if (!event->spontaneous()) atOpening_ = klatwomat::HolderSnapshot::Take(OwnSettings());
+  QDialog::showEvent(event);
+}
+
+// Only what this window holds goes back: a first name or an addressee chosen
+// on the main window since the last save stays, and nothing is read.
 void OptionsDialog::Button_AnulujClick() {
-  if (!settings_.WczytajUstawienia("Pozniej")) return;
+  if (atOpening_) atOpening_->Restore();
   settings_.ZastosujUstawienia();
   reject();
 }

@@ -1,10 +1,13 @@
 #pragma once
-// What the two option windows share: "OK" saves the file and applies it,
-// "Anuluj" (and ESC, whatever control has the focus) reloads the file, so
-// that every change made since the last save is undone.
+// What the two option windows share: "OK" saves the file and applies it;
+// "Anuluj" (and ESC, whatever control has the focus) puts the window's own
+// settings back to what they were when it opened and applies them. The file
+// and the other windows' settings are left as they are.
 
 #include <QDialog>
+#include <optional>
 
+#include "settings/schema.h"
 #include "settings/ustawienia.h"
 
 class OptionsDialog : public QDialog {
@@ -17,10 +20,18 @@ class OptionsDialog : public QDialog {
   bool eventFilter(QObject* watched, QEvent* event) override;
   // A key for one control, seen before the control itself; true when handled.
   virtual bool ControlKeyDown(QObject* control, int key);
+  // The settings this window holds (the window itself, the others null).
+  virtual klatwomat::Holders OwnSettings() = 0;
+  // Takes the values that "Anuluj" puts back; a window that shows itself in
+  // its own way calls this first.
+  void showEvent(QShowEvent* event) override;
 
   bool FormKeyDown(int key);
   void Button_OKClick();
   void Button_AnulujClick();
 
   klatwomat::SettingsCommands& settings_;
+
+ private:
+  std::optional<klatwomat::HolderSnapshot> atOpening_;
 };

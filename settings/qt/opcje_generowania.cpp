@@ -326,7 +326,7 @@ void TForm_OpcjeGenerowania::showEvent(QShowEvent* event) {
     shownBefore_ = true;
     klatwomat::CentreOnScreen(this);
   }
-  QDialog::showEvent(event);
+  OptionsDialog::showEvent(event);
 }
 
 // ---- enabling rules ------------------------------------------------------

@@ -62,6 +62,7 @@ class TForm_OpcjeGenerowania : public OptionsDialog, public klatwomat::Generatio
 
  protected:
   bool ControlKeyDown(QObject* control, int key) override;
+  klatwomat::Holders OwnSettings() override { return {.opcje = this}; }
   void showEvent(QShowEvent* event) override;
 
  private:

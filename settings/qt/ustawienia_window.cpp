@@ -202,7 +202,7 @@ void TForm_Ustawienia::BudujOkna() {
 }
 
 void TForm_Ustawienia::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
+  OptionsDialog::showEvent(event);
   if (!event->spontaneous()) FormActivate();
 }
 

@@ -36,6 +36,7 @@ class TForm_Ustawienia : public OptionsDialog, public klatwomat::ProgramSettings
   void WlWyl();
 
  protected:
+  klatwomat::Holders OwnSettings() override { return {.ustawienia = this}; }
   void showEvent(QShowEvent* event) override;
 
  private:

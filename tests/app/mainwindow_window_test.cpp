@@ -1,7 +1,9 @@
 // The main window's own behaviour: start-up, ESC, closing, the addressee's
 // first name, the view toggles and the layout.
 
+#include <QCheckBox>
 #include <QImage>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QLineEdit>
 #include <QToolButton>
@@ -93,6 +95,20 @@ class MainWindowTest : public QObject {
     QVERIFY(!w.findChild<QStatusBar*>("StatusBar1")->isVisible());
   }
 
+  // A load that stops (an emoticon file that cannot be opened) says why in
+  // Polish, and the program goes on.
+  void emoticonFileThatCannotBeOpenedIsTold() {
+    Program p;
+    QVERIFY(QDir().mkdir(p.Path("Emotki.txt")));
+    fixture::ModalWatcher box(fixture::CloseModal);
+    p.window = std::make_unique<TForm1>(p.dir.path());
+    p.window->show();
+    p.window->activateWindow();  // the load of the later phase runs then
+    QTRY_COMPARE(box.seen, 1);
+    QCOMPARE(box.texts, QStringList{"Nie można otworzyć pliku „" + p.Path("Emotki.txt") + "”: to jest folder."});
+    QVERIFY(p.window->isVisible());
+  }
+
   void escWithoutRun_data() {
     QTest::addColumn<int>("poEsc");
     QTest::addColumn<bool>("minimised");
@@ -165,6 +181,68 @@ class MainWindowTest : public QObject {
     QCOMPARE(klatwomat::ToQt(w.Menu().ImieCaption().Text()), caption);
     QCOMPARE(w.Menu().Imie().Checked(), imieChecked);
     QCOMPARE(w.Menu().Bezimienia1().Checked(), !imieChecked);
+  }
+
+  // Cancelling an option window undoes that window's changes only: the
+  // addressee and first name chosen since the last save stay, and the file is
+  // as the opening left it.
+  void cancellingAnOptionWindowKeepsTheAddressee_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("box");  // a check box of that window, off before
+    QTest::addColumn<QString>("how");
+    QTest::newRow("generation options, Anuluj") << "Opcjegenerowania1" << "CheckBox_Efekt_JezykBlogowy" << "Anuluj";
+    QTest::newRow("generation options, ESC") << "Opcjegenerowania1" << "CheckBox_Efekt_JezykBlogowy" << "ESC";
+    QTest::newRow("program settings, Anuluj") << "Ustawieniaprogramu1" << "CheckBox_GrajDzwiek" << "Anuluj";
+    QTest::newRow("program settings, ESC") << "Ustawieniaprogramu1" << "CheckBox_GrajDzwiek" << "ESC";
+  }
+  void cancellingAnOptionWindowKeepsTheAddressee() {
+    QFETCH(QString, command);
+    QFETCH(QString, box);
+    QFETCH(QString, how);
+    Program p;
+    TForm1& w = p.Start();
+    p.Action("AutoKopiowanie")->trigger();  // each click saves
+    p.Action("AutoKopiowanie")->trigger();
+    const QString ini = p.Path("Ustawienia.ini");
+    QVERIFY(fixture::ReadFile(ini).contains("plec=mezczyzna"));
+    p.Action("Kobieta")->trigger();
+    {
+      fixture::ModalWatcher input([](QWidget* modal) {
+        modal->findChild<QLineEdit*>()->setText(QStringLiteral("Zenek"));
+        QMetaObject::invokeMethod(modal, "accept", Qt::QueuedConnection);
+      });
+      p.Action("Imie")->trigger();
+    }
+    QCOMPARE(klatwomat::ToQt(w.Menu().ImieCaption().Text()), QStringLiteral("Zenek"));
+
+    QByteArray atOpening;
+    bool ticked = false, missed = false;
+    klatwomat::testing::WhenModal<QDialog>(
+        [&](QDialog* window) {
+          atOpening = fixture::ReadFile(ini);
+          (void)QTest::qWaitForWindowActive(window);
+          if (auto* check = window->findChild<QCheckBox*>(box)) {
+            check->setFocus();
+            p.Key(Qt::Key_Space);
+            ticked = check->isChecked();
+          }
+          if (how == "ESC")
+            p.Key(Qt::Key_Escape);
+          else if (auto* anuluj = window->findChild<QPushButton*>("Button_Anuluj"))
+            QTest::mouseClick(anuluj, Qt::LeftButton);
+          if (window->isVisible()) window->done(QDialog::Rejected);  // a test that fails still ends
+        },
+        &missed);
+    p.Action(command.toLatin1().constData())->trigger();
+
+    QVERIFY(!missed);
+    QVERIFY(ticked);
+    QVERIFY(!w.findChild<QCheckBox*>(box)->isChecked());
+    QVERIFY(w.Menu().Kobieta().Checked());
+    QVERIFY(w.Menu().Imie().Checked());
+    QCOMPARE(klatwomat::ToQt(w.Menu().ImieCaption().Text()), QStringLiteral("Zenek"));
+    QVERIFY(!atOpening.isEmpty());
+    QCOMPARE(fixture::ReadFile(ini), atOpening);
   }
 
   void viewTogglesApplyAndSaveAtOnce() {

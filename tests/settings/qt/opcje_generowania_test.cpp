@@ -89,6 +89,11 @@ void Odpowiedz(const QString& answer, bool ok, QString* seenText = nullptr) {
   }, nullptr, true);
 }
 
+QByteArray Bytes(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 QStringList Items(QListWidget* list) {
   QStringList items;
   for (int i = 0; i < list->count(); ++i) items << list->item(i)->text();
@@ -425,42 +430,33 @@ class OpcjeGenerowaniaTest : public QObject {
     QTest::addColumn<QString>("how");
     QTest::addColumn<bool>("spoilt");  // the emoticon file cannot be opened
     QTest::addColumn<QStringList>("calls");
-    QTest::addColumn<bool>("stillOpen");
     QTest::addColumn<bool>("saved");
     QTest::addColumn<int>("applied");
-    QTest::newRow("OK saves and applies") << "OK" << false << QStringList{"Zapisz", "Zastosuj"} << false << true << 1;
-    QTest::newRow("Anuluj reloads and applies")
-        << "Anuluj" << false << QStringList{"Wczytaj Pozniej", "Zastosuj"} << false << false << 1;
-    QTest::newRow("ESC reloads and applies")
-        << "ESC" << false << QStringList{"Wczytaj Pozniej", "Zastosuj"} << false << false << 1;
-    QTest::newRow("a failed reload keeps the window")
-        << "ESC" << true << QStringList{"Wczytaj Pozniej"} << true << false << 0;
-    QTest::newRow("close button does neither") << "close" << false << QStringList{} << false << false << 0;
+    QTest::newRow("OK saves and applies") << "OK" << false << QStringList{"Zapisz", "Zastosuj"} << true << 1;
+    QTest::newRow("Anuluj puts back and applies") << "Anuluj" << false << QStringList{"Zastosuj"} << false << 1;
+    QTest::newRow("ESC puts back and applies") << "ESC" << false << QStringList{"Zastosuj"} << false << 1;
+    QTest::newRow("ESC reads no file, so a broken one does not matter")
+        << "ESC" << true << QStringList{"Zastosuj"} << false << 1;
+    QTest::newRow("close button does neither") << "close" << false << QStringList{} << false << 0;
   }
   void okEscAndClose() {
     QFETCH(QString, how);
     QFETCH(bool, spoilt);
     QFETCH(QStringList, calls);
-    QFETCH(bool, stillOpen);
     QFETCH(bool, saved);
     QFETCH(int, applied);
-    QString loadError;
-    if (spoilt) {
-      const QString emotki = sesja_->folder.filePath("Emotki.txt");
-      QVERIFY(QDir().mkdir(emotki));
-      loadError = "Nie można otworzyć pliku „" + emotki + "”: to jest folder.";
-    }
-    QString message;
-    if (!loadError.isEmpty()) Odpowiedz({}, true, &message);
+    if (spoilt) QVERIFY(QDir().mkdir(sesja_->folder.filePath("Emotki.txt")));
+    klatwomat::testing::ModalWatcher boxes(klatwomat::testing::CloseModal);
     if (how == "OK" || how == "Anuluj")
       QTest::mouseClick(form_->findChild<QPushButton*>("Button_" + how), Qt::LeftButton);
     else if (how == "ESC")
       QTest::keyClick(Focus(Control<QCheckBox>("CheckBox_Efekt_Fala")), Qt::Key_Escape);
     else
       form_->close();
+    QCoreApplication::processEvents();
     QCOMPARE(sesja_->sesja.calls, calls);
-    QCOMPARE(form_->isVisible(), stillOpen);
-    QCOMPARE(message, loadError);
+    QVERIFY(!form_->isVisible());
+    QCOMPARE(boxes.seen, 0);
     QCOMPARE(sesja_->Saved(), saved);
     QCOMPARE(sesja_->applied.count(), applied);
   }
@@ -490,14 +486,15 @@ class OpcjeGenerowaniaPlikTest : public QObject {
   Q_OBJECT
 
  private slots:
-  // Anuluj and ESC reload the file: every option goes back to the last save,
-  // and so does the addressee chosen on the main window since.
-  void cancelReturnsToTheLastSave_data() {
+  // Anuluj and ESC put back what the window held when it opened, and only
+  // that: the addressee and first name chosen on the main window since the
+  // last save stay, and the files are neither read nor written.
+  void cancelPutsBackTheWindowOnly_data() {
     QTest::addColumn<QString>("how");
     QTest::newRow("ESC") << "ESC";
     QTest::newRow("Anuluj") << "Anuluj";
   }
-  void cancelReturnsToTheLastSave() {
+  void cancelPutsBackTheWindowOnly() {
     QFETCH(QString, how);
     Sesja s;
     TForm_OpcjeGenerowania form(s.sesja);
@@ -518,9 +515,17 @@ class OpcjeGenerowaniaPlikTest : public QObject {
     s.form1.ImieCaption().SetText("Ala");
     QVERIFY(s.sesja.ZapiszUstawienia());
 
-    // Changed since: in the window and on the main window.
+    // Changed since, not saved: a group called Zenek on the main window, and
+    // blog language left on by an earlier opening closed by its close button.
     s.form1.Grupa().SetChecked(true);
     s.form1.ImieCaption().SetText("Zenek");
+    form.CheckBox_Efekt_JezykBlogowy().SetChecked(true);
+    const QByteArray ini = Bytes(s.folder.filePath("Ustawienia.ini"));
+    const QByteArray emotki = Bytes(s.folder.filePath("Emotki.txt"));
+    QVERIFY(!ini.isEmpty() && !emotki.isEmpty());
+
+    // Changed in the window while it is open.
+    s.sesja.calls.clear();
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     auto* wielkie = form.findChild<QCheckBox*>("CheckBox_Efekt_WszystkeLiteryWielkie");
@@ -533,6 +538,7 @@ class OpcjeGenerowaniaPlikTest : public QObject {
     form.SpinEdit_Od().SetValue(1);
     form.TrackBar_JakCzesto_Emotki().SetPosition(1);
     form.ListBox_Emotki().SetItems({});
+    form.CheckBox_Efekt_JezykBlogowy().SetChecked(false);
 
     if (how == "ESC")
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
@@ -551,8 +557,13 @@ class OpcjeGenerowaniaPlikTest : public QObject {
     QCOMPARE(form.ListBox_Emotki().Items(), (std::vector<std::string>{":]", ":>", "xD"}));
     QCOMPARE(form.TrackBar_JakCzesto_Emotki().Position(), 3);
     QCOMPARE(form.findChild<QLabel*>("Label_Emotki")->text(), QStringLiteral("często"));
-    QVERIFY(s.form1.Kobieta().Checked());
-    QCOMPARE(s.form1.ImieCaption().Text(), std::string("Ala"));
+    QVERIFY(form.CheckBox_Efekt_JezykBlogowy().Checked());
+    QVERIFY(s.form1.Grupa().Checked());
+    QVERIFY(!s.form1.Kobieta().Checked());
+    QCOMPARE(s.form1.ImieCaption().Text(), std::string("Zenek"));
+    QCOMPARE(Bytes(s.folder.filePath("Ustawienia.ini")), ini);
+    QCOMPARE(Bytes(s.folder.filePath("Emotki.txt")), emotki);
+    QCOMPARE(s.sesja.calls, QStringList{"Zastosuj"});
   }
 
   // OK on a read-only folder: one message naming the file and the reason;

@@ -72,6 +72,10 @@ class FileSettings {
       if (!lines[i].isEmpty()) entries << lines[i];
     return entries;
   }
+  QByteArray Bytes() {
+    QFile file(QString::fromStdString(sesja.Plik().PlikIni().string()));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  }
   void Replace(const QByteArray& from, const QByteArray& to) {
     QFile file(QString::fromStdString(sesja.Plik().PlikIni().string()));
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -125,8 +129,8 @@ class UstawieniaWindowTest : public QObject {
   void appliedFontSurvivesCancellingTheChooser();
   void boldItalicAndOkSavesAndApplies();
   void restoreButtonsGiveDefaults();
-  void failedReloadKeepsWindowOpen();
-  void badColourStillReloadsTheRest();
+  void escReadsNoFile_data();
+  void escReadsNoFile();
   void testButtonFollowsTypedPath();
   void chosenSoundFileFillsPath();
   void backgroundChooserStartsAtSampleColour();
@@ -188,7 +192,7 @@ void UstawieniaWindowTest::escCancelsAfterSavingAtOpening() {
   PressOnFocused(Qt::Key_Escape);
 
   QVERIFY(!window_->isVisible());
-  QCOMPARE(settings_->calls, (std::vector<std::string>{"Zapisz", "Wczytaj Pozniej", "Zastosuj"}));
+  QCOMPARE(settings_->calls, (std::vector<std::string>{"Zapisz", "Zastosuj"}));
   QCOMPARE(settings_->applied.count(), 1);
   QCOMPARE(window_->ComboBox_PoESC().ItemIndex(), 2);
   QCOMPARE(window_->Edit_LokalizacjaDzwieku().Text(), sound);
@@ -291,42 +295,45 @@ void UstawieniaWindowTest::restoreButtonsGiveDefaults() {
   QCOMPARE(*settings_->MemoColour(), klatwomat::clWindow);
 }
 
-void UstawieniaWindowTest::failedReloadKeepsWindowOpen() {
-  Open();
-  QVERIFY(std::filesystem::remove(settings_->EmoticonFile()));
-  std::filesystem::create_directory(settings_->EmoticonFile());
-  QString shown;
-  WhenModal<QMessageBox>([&shown](QMessageBox* box) {
-    shown = box->text();
-    box->accept();
-  });
-  PressOnFocused(Qt::Key_Escape);
-  QCOMPARE(shown, "Nie można otworzyć pliku „" + QString::fromStdString(settings_->EmoticonFile().string()) +
-                      "”: to jest folder.");
-  QVERIFY(window_->isVisible());
-  QCOMPARE(settings_->calls.back(), std::string("Wczytaj Pozniej"));
+void UstawieniaWindowTest::escReadsNoFile_data() {
+  QTest::addColumn<QString>("spoilt");
+  QTest::newRow("the emoticon file became a folder") << "Emotki.txt";
+  QTest::newRow("a colour in the file became unreadable") << "kolor";
 }
 
-// A value that cannot be read no longer stops the reload: it takes its
-// default, the rest comes back from the file and the window closes; the
-// value is told once the cancel is over.
-void UstawieniaWindowTest::badColourStillReloadsTheRest() {
-  Open();
-  settings_->Replace("kolor=clBlack", "kolor=zielonkawy");
+// The files may change on disk while the window is open: ESC neither reads
+// nor writes them, says nothing and puts back the values of the opening.
+void UstawieniaWindowTest::escReadsNoFile() {
+  QFETCH(QString, spoilt);
   window_->ComboBox_PoESC().SetItemIndex(2);
+  window_->Shape_Tlo().SetColour(0x0000FF);
+  const Font atOpening = window_->Label_Czcionka().GetFont();
+  Open();
+  if (spoilt == "Emotki.txt") {
+    QVERIFY(std::filesystem::remove(settings_->EmoticonFile()));
+    std::filesystem::create_directory(settings_->EmoticonFile());
+  } else {
+    settings_->Replace("kolor=clBlack", "kolor=zielonkawy");
+  }
+  const QByteArray onDisk = settings_->Bytes();
+  QVERIFY(!onDisk.isEmpty());
+  window_->ComboBox_PoESC().SetItemIndex(0);
   window_->Shape_Tlo().SetColour(0x123456);
   window_->Label_Czcionka().SetFont({"Arial", 20, 0x00FF00, 0});
-  PressOnFocused(Qt::Key_Escape);
-  QVERIFY(!window_->isVisible());
-  QCOMPARE(settings_->calls.back(), std::string("Zastosuj"));
-  QCOMPARE(window_->ComboBox_PoESC().ItemIndex(), 0);
-  QCOMPARE(window_->Shape_Tlo().GetColour(), klatwomat::clWindow);
-  QVERIFY(window_->Label_Czcionka().GetFont() == Font{});
 
-  klatwomat::testing::ModalWatcher box([](QWidget* modal) { modal->close(); });
-  QTRY_COMPARE(box.seen, 1);
-  QCOMPARE(box.texts.size(), 1);
-  QVERIFY2(box.texts[0].contains(QStringLiteral("„zielonkawy”")), qPrintable(box.texts[0]));
+  klatwomat::testing::ModalWatcher boxes([](QWidget* modal) { modal->close(); });
+  PressOnFocused(Qt::Key_Escape);
+  QCoreApplication::processEvents();
+
+  QVERIFY(!window_->isVisible());
+  QCOMPARE(boxes.seen, 0);
+  QCOMPARE(settings_->calls, (std::vector<std::string>{"Zapisz", "Zastosuj"}));
+  QCOMPARE(window_->ComboBox_PoESC().ItemIndex(), 2);
+  QCOMPARE(window_->Shape_Tlo().GetColour(), Colour(0x0000FF));
+  QVERIFY(window_->Label_Czcionka().GetFont() == atOpening);
+  QCOMPARE(*settings_->MemoColour(), Colour(0x0000FF));
+  QCOMPARE(settings_->Bytes(), onDisk);
+  QVERIFY(std::filesystem::is_directory(settings_->EmoticonFile()) == (spoilt == "Emotki.txt"));
 }
 
 void UstawieniaWindowTest::testButtonFollowsTypedPath() {
