@@ -1,6 +1,7 @@
-// The main window with the real generator and word lists, offscreen:
-// F12 (200 sentences) into texts of different sizes, start-up to the first
-// activation, and the peak memory after ten F12.
+// The main window with the real generator and word lists: F12 (200
+// sentences) into texts of different sizes, start-up to the first
+// activation, and the peak memory after ten F12. Offscreen unless
+// QT_QPA_PLATFORM says otherwise (bench/README.md: under Xvfb).
 //
 //   QT_QPA_PLATFORM=offscreen build/bench/mainwindow_bench
 
@@ -10,6 +11,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <fstream>
@@ -55,7 +57,11 @@ void F12(benchmark::State& state) {
     if (!filler.isEmpty()) w.Memo1()->setPlainText(filler);
     QCoreApplication::processEvents();
     state.ResumeTiming();
+    // As from a keyboard: the key's release reaches the window while the run
+    // goes on, and the figure ends when the window has painted the result.
+    QCoreApplication::postEvent(w.Memo1(), new QKeyEvent(QEvent::KeyRelease, Qt::Key_F12, Qt::NoModifier));
     zd200->trigger();
+    QCoreApplication::processEvents();
   }
   state.counters["bytes_after"] = static_cast<double>(w.MemoGeneratora().Text().size());
 }
