@@ -223,7 +223,8 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
       }
       break;
     }
-    case QEvent::KeyRelease:
+    // Not a key's release, which changes nothing: the release of F12 comes
+    // while its run goes on, and would put the text into the widget at once.
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:

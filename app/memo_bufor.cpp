@@ -3,7 +3,7 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTextBlock>
-#include <QTextCursor>
+#include <QTextLayout>
 
 #include "qt/codepage.h"
 
@@ -16,6 +16,7 @@ std::string ZWidgetu(const QPlainTextEdit* edit) { return klatwomat::FromQtLines
 
 MemoBufor::MemoBufor(QPlainTextEdit* edit) : QObject(edit), edit_(edit), text_(ZWidgetu(edit)) {
   connect(edit_, &QPlainTextEdit::textChanged, this, &MemoBufor::WidgetChanged);
+  ZachowajDaneOstatniegoAkapitu();
 }
 
 const std::string& MemoBufor::Text() const {
@@ -40,6 +41,7 @@ void MemoBufor::Flush() {
   const bool followEnd = bar->value() == bar->maximum();
   const QString piece = DoWidgetu(pending_);
   pending_.clear();
+  ZachowajDaneOstatniegoAkapitu();  // before the layout that the insertion makes
   BezZmiany([&] {
     QTextCursor cursor(edit_->document());
     // Inside the edit block the cursor does not work out its x position,
@@ -50,6 +52,10 @@ void MemoBufor::Flush() {
     cursor.endEditBlock();
   });
   if (followEnd) bar->setValue(bar->maximum());
+}
+
+qsizetype MemoBufor::AkapitPoWyslaniu() const {
+  return edit_->document()->lastBlock().length() + static_cast<qsizetype>(pending_.size());
 }
 
 void MemoBufor::Clear() {
@@ -68,7 +74,18 @@ void MemoBufor::SetText(const std::string& text) {
 
 void MemoBufor::WidgetChanged() {
   if (own_) return;
+  ZachowajDaneOstatniegoAkapitu();
   stale_ = true;
   ++rewizja_;
   emit Zmiana();
+}
+
+// Only one paragraph at a time, so that the data kept stays the size of the
+// last paragraph however many the text has had.
+void MemoBufor::ZachowajDaneOstatniegoAkapitu() {
+  const QTextBlock ostatni = edit_->document()->lastBlock();
+  if (QTextLayout* poprzedni = zDanymi_.block().layout(); poprzedni && poprzedni != ostatni.layout())
+    poprzedni->setCacheEnabled(false);
+  ostatni.layout()->setCacheEnabled(true);
+  zDanymi_ = QTextCursor(ostatni);
 }

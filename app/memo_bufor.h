@@ -8,8 +8,14 @@
 // Windows-1250 copy of the text in step with the widget, and the widget gets
 // the appended pieces in batches (Flush). The owner flushes before the user
 // can touch the text and at the end of every command.
+//
+// Qt also frees a paragraph's character data (some 34 bytes a character)
+// after every layout and builds it again for every paint of the caret in it:
+// for a 1 MB paragraph that is more than a layout's worth, at every blink.
+// The last paragraph, where the pieces go, keeps its data instead.
 
 #include <QObject>
+#include <QTextCursor>
 #include <string>
 #include <string_view>
 
@@ -35,6 +41,9 @@ class MemoBufor : public QObject, public klatwomat::Memo {
   // edit block at the end of the text, whatever the caret.
   void Flush();
   bool MaZaleglosci() const { return !pending_.empty(); }
+  // Characters in the widget's last paragraph once Flush has run (counting
+  // the whole of what is pending), which Qt lays out again at Flush.
+  qsizetype AkapitPoWyslaniu() const;
 
   // Empties the text without emitting Zmiana.
   void Clear();
@@ -57,6 +66,7 @@ class MemoBufor : public QObject, public klatwomat::Memo {
 
  private:
   void WidgetChanged();
+  void ZachowajDaneOstatniegoAkapitu();
 
   QPlainTextEdit* edit_;
   mutable std::string text_;
@@ -64,4 +74,5 @@ class MemoBufor : public QObject, public klatwomat::Memo {
   std::string pending_;         // appended, not yet in the widget
   bool own_ = false;            // the change in progress is ours
   std::uint64_t rewizja_ = 0;
+  QTextCursor zDanymi_;         // in the paragraph that keeps its layout data
 };

@@ -21,6 +21,9 @@ namespace {
 
 // The widget gets the generated text at most this often during a run, and
 // never so often that putting it there takes more than a fifth of the time.
+// Qt lays out the whole paragraph the text goes into again, so the cost is
+// foreseen from the cost per character of the paragraph the last time: right
+// after a long text was pasted, the first sentences wait as long as they must.
 constexpr qint64 kNajkrotszyOdstepMs = 40;
 constexpr qint64 kKrotnoscKosztu = 4;
 
@@ -89,7 +92,7 @@ void Seria::Ile_Zdan(int ileZdan) {
   postep_->setValue(0);
   if (ileZdan > 1) postep_->show();
   przerwij_ = false;
-  odWyslania_.invalidate();
+  odWyslania_.start();
   try {
     for (int i = 1; i <= ileZdan; ++i) {
       generator_->GenerujZdanie();
@@ -100,12 +103,12 @@ void Seria::Ile_Zdan(int ileZdan) {
     }
   } catch (const std::exception& error) {
     postep_->hide();
-    memo_.Flush();
+    WyslijDoMemo();
     PokazBlad(error);
     return;
   }
   postep_->hide();
-  memo_.Flush();
+  WyslijDoMemo();
   Po();
 }
 
@@ -128,11 +131,18 @@ void Seria::Zyczenia() {
 }
 
 void Seria::WyslijDoMemoCoJakisCzas() {
-  if (odWyslania_.isValid() && odWyslania_.elapsed() < odstepWyslaniaMs_) return;
+  const auto kosztMs = static_cast<qint64>(kosztNaZnakNs_ * static_cast<double>(memo_.AkapitPoWyslaniu()) / 1e6);
+  if (odWyslania_.elapsed() < std::max(kNajkrotszyOdstepMs, kKrotnoscKosztu * kosztMs)) return;
+  WyslijDoMemo();
+}
+
+void Seria::WyslijDoMemo() {
+  if (!memo_.MaZaleglosci()) return;
+  const qsizetype akapit = memo_.AkapitPoWyslaniu();
   QElapsedTimer koszt;
   koszt.start();
   memo_.Flush();
-  odstepWyslaniaMs_ = std::max(kNajkrotszyOdstepMs, kKrotnoscKosztu * koszt.elapsed());
+  kosztNaZnakNs_ = static_cast<double>(koszt.nsecsElapsed()) / static_cast<double>(std::max<qsizetype>(akapit, 1));
   odWyslania_.start();
 }
 

@@ -69,6 +69,7 @@ class Seria : public QObject {
   void Przed();
   void Po();
   void WyslijDoMemoCoJakisCzas();
+  void WyslijDoMemo();
   void PokazBlad(const std::exception& error);
 
   MemoBufor& memo_;
@@ -81,6 +82,8 @@ class Seria : public QObject {
 
   bool przerwij_ = false;       // Przerwij: cancel the run in progress
   bool trwaPolecenie_ = false;  // a generation command is writing
-  QElapsedTimer odWyslania_;
-  qint64 odstepWyslaniaMs_ = 0;
+  QElapsedTimer odWyslania_;    // since the widget last got the text or the run began
+  // Putting the text into the widget the last time, per character of the
+  // paragraph it went into; at first what a layout costs on a slow machine.
+  double kosztNaZnakNs_ = 300;
 };
