@@ -6,6 +6,7 @@
 #include "qt/aplikacja.h"
 
 int main(int argc, char* argv[]) {
+  UstawPrzydzialPamieci();
   QApplication app(argc, argv);
   QApplication::setApplicationName(QString::fromLatin1(klatwomat::NazwaProgramu));
   QApplication::setApplicationVersion(QString::fromLatin1(klatwomat::WersjaProgramu));

@@ -8,6 +8,10 @@
 #include <QTranslator>
 #include <QWidget>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace {
 
 class OpoznieniePodpowiedzi : public QProxyStyle {
@@ -34,6 +38,19 @@ class CzasPodpowiedzi : public QObject {
 };
 
 }  // namespace
+
+// Qt takes some 34 bytes a character for every layout of a paragraph, and
+// for every paint of the caret in it, and frees them after. glibc serves a
+// block above 32 MB (a paragraph of a million characters) with fresh pages
+// from the system each time, whose faults cost as much as the layout itself.
+// Up to 64 MB, blocks now come from the heap, and up to 128 MB of free heap
+// stays there for the next one.
+void UstawPrzydzialPamieci() {
+#ifdef __GLIBC__
+  mallopt(M_MMAP_THRESHOLD, 64 << 20);
+  mallopt(M_TRIM_THRESHOLD, 128 << 20);
+#endif
+}
 
 void UstawPodpowiedzi(QApplication& app) {
   QApplication::setStyle(new OpoznieniePodpowiedzi);

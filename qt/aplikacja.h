@@ -3,6 +3,10 @@
 
 class QApplication;
 
+// Before anything else: large blocks of memory that the program frees stay
+// with it for the next use (the layout of a long paragraph, aplikacja.cpp).
+void UstawPrzydzialPamieci();
+
 // A tooltip stays this long: in practice until the pointer leaves its control.
 inline constexpr int kCzasPodpowiedzi = 999999999;
 
