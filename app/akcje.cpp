@@ -29,8 +29,8 @@ struct OpisAkcji {
   QKeyCombination skrot;
   void (TForm1::*obsluga)();
   Rodzaj rodzaj = Rodzaj::Polecenie;
-  int tag = 0;             // the sentence count of Ile_Zdan
-  bool zaznaczona = false; // checked at start
+  int tag = 0;              // the sentence count of Ile_Zdan
+  bool zaznaczona = false;  // checked at start
 };
 
 constexpr QKeyCombination kBrak{};

@@ -9,8 +9,8 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
-#include "qt/codepage.h"
 #include "effects/efekty.h"
+#include "qt/codepage.h"
 
 namespace {
 
@@ -82,7 +82,8 @@ EfektyMenu::EfektyMenu(QPlainTextEdit* memo1, QMenu* menu, QObject* parent) : QO
   AddEffect(wielkosc, "Wszystkie_na_wielkie", QStringLiteral("Wszystkie na WIELKIE"), {},
             Litery(QStringLiteral("AB"), Qt::black),
             [](std::string t) { return EfektWielkoscLiter(std::move(t), kWszystkieNaWielkie); });
-  AddEffect(wielkosc, "Wszystkie_na_male", QStringLiteral("Wszystkie na małe"), {}, Litery(QStringLiteral("ab"), Qt::black),
+  AddEffect(wielkosc, "Wszystkie_na_male", QStringLiteral("Wszystkie na małe"), {},
+            Litery(QStringLiteral("ab"), Qt::black),
             [](std::string t) { return EfektWielkoscLiter(std::move(t), kWszystkieNaMale); });
   wielkosc->addSeparator()->setObjectName("N1");
   AddEffect(wielkosc, "PierwszeNaWielkie", QStringLiteral("Pierwsze litery zdań na WIELKIE"), {},

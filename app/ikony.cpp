@@ -34,7 +34,8 @@ void Kartka(QPainter& p, const QRectF& r) {
   p.setBrush(kKartka);
   p.drawRect(r);
   p.setPen(QPen(kNiebieski, 1));
-  for (qreal y = r.top() + 3; y < r.bottom() - 1; y += 2.5) p.drawLine(QPointF(r.left() + 2, y), QPointF(r.right() - 2, y));
+  for (qreal y = r.top() + 3; y < r.bottom() - 1; y += 2.5)
+    p.drawLine(QPointF(r.left() + 2, y), QPointF(r.right() - 2, y));
 }
 
 void Dyskietka(QPainter& p) {

@@ -40,7 +40,9 @@ using klatwomat::ToQt;
 
 namespace {
 
-std::filesystem::path Sciezka(const QString& dir) { return std::filesystem::path(QFile::encodeName(dir).toStdString()); }
+std::filesystem::path Sciezka(const QString& dir) {
+  return std::filesystem::path(QFile::encodeName(dir).toStdString());
+}
 
 }  // namespace
 
@@ -344,9 +346,10 @@ bool TForm1::ZapiszDo(const QString& fileName) {
   std::error_code error;
   const bool ok = klatwomat::ReplaceFile(QFile::encodeName(fileName).toStdString(), text, error);
   if (!ok) {
-    QMessageBox::critical(this, ToQt(klatwomat::NazwaProgramu),
-                          QStringLiteral("Nie można zapisać pliku „%1”: %2.")
-                              .arg(QDir::toNativeSeparators(fileName), QString::fromStdString(klatwomat::PowodBledu(error))));
+    QMessageBox::critical(
+        this, ToQt(klatwomat::NazwaProgramu),
+        QStringLiteral("Nie można zapisać pliku „%1”: %2.")
+            .arg(QDir::toNativeSeparators(fileName), QString::fromStdString(klatwomat::PowodBledu(error))));
   } else if (utf8) {
     statusBar1_->clearMessage();
     panel0_->setText(QStringLiteral("Zapisano w UTF-8: tekst zawiera znaki, których nie ma w Windows-1250."));

@@ -133,7 +133,7 @@ class TForm1 : public QMainWindow {
   klatwomat::SyntalkLink DdeClientConv1;
   TForm_OpcjeGenerowania* form_OpcjeGenerowania_ = nullptr;
 
-  bool aktywowano_ = false;  // FormActivate has run
+  bool aktywowano_ = false;                // FormActivate has run
   const QKeyEvent* ostatniEsc_ = nullptr;  // the ESC last handled, and when
   quint64 ostatniEscCzas_ = 0;
 };

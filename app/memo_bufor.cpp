@@ -68,7 +68,7 @@ void MemoBufor::Clear() {
 
 void MemoBufor::SetText(const std::string& text) {
   pending_.clear();
-  ++rewizja_;  // also counted by WidgetChanged, unless the widget saw no change
+  ++rewizja_;                            // also counted by WidgetChanged, unless the widget saw no change
   edit_->setPlainText(DoWidgetu(text));  // emits Zmiana through WidgetChanged
 }
 

@@ -74,5 +74,5 @@ class MemoBufor : public QObject, public klatwomat::Memo {
   std::string pending_;         // appended, not yet in the widget
   bool own_ = false;            // the change in progress is ours
   std::uint64_t rewizja_ = 0;
-  QTextCursor zDanymi_;         // in the paragraph that keeps its layout data
+  QTextCursor zDanymi_;  // in the paragraph that keeps its layout data
 };

@@ -11,9 +11,9 @@
 #include <QStatusBar>
 
 #include "app/memo_bufor.h"
-#include "qt/dzwiek.h"
 #include "common/version.h"
 #include "qt/codepage.h"
+#include "qt/dzwiek.h"
 
 using klatwomat::ToQt;
 

@@ -36,10 +36,10 @@ class Seria : public QObject {
  public:
   // Where the commands find their options, read at the moment of use.
   struct Opcje {
-    klatwomat::Flag& grajDzwiek;          // CheckBox_GrajDzwiek
-    klatwomat::TextHolder& dzwiek;        // Edit_LokalizacjaDzwieku
-    klatwomat::Flag& czyscPrzed;          // CheckBox_CzyscPrzedWygZd
-    klatwomat::Flag& autoKopiowanie;      // AutoKopiowanie
+    klatwomat::Flag& grajDzwiek;      // CheckBox_GrajDzwiek
+    klatwomat::TextHolder& dzwiek;    // Edit_LokalizacjaDzwieku
+    klatwomat::Flag& czyscPrzed;      // CheckBox_CzyscPrzedWygZd
+    klatwomat::Flag& autoKopiowanie;  // AutoKopiowanie
   };
 
   // panel0: panel 0 of statusBar; postep: the progress bar in it.

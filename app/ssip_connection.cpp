@@ -3,7 +3,6 @@
 #include <QLocalSocket>
 #include <QTcpSocket>
 #include <QTimer>
-
 #include <cstdlib>
 
 namespace klatwomat {
@@ -64,9 +63,7 @@ SsipConnection::~SsipConnection() = default;
 
 void SsipConnection::Send(const std::string& command) { Enqueue({command, {}, -1, false}); }
 
-void SsipConnection::Speak(const std::string& utf8, int tag) {
-  Enqueue({"SPEAK", SsipDataBlock(utf8), tag, false});
-}
+void SsipConnection::Speak(const std::string& utf8, int tag) { Enqueue({"SPEAK", SsipDataBlock(utf8), tag, false}); }
 
 void SsipConnection::CancelOwnSpeech() {
   std::deque<Command> kept;
@@ -106,8 +103,10 @@ void SsipConnection::Write(const std::string& bytes) {
   socket_->write(bytes.data(), static_cast<qint64>(bytes.size()));
   // Hands the bytes to the system now, without waiting: the program may be
   // about to end.
-  if (auto* local = qobject_cast<QLocalSocket*>(socket_)) local->flush();
-  else if (auto* tcp = qobject_cast<QAbstractSocket*>(socket_)) tcp->flush();
+  if (auto* local = qobject_cast<QLocalSocket*>(socket_))
+    local->flush();
+  else if (auto* tcp = qobject_cast<QAbstractSocket*>(socket_))
+    tcp->flush();
 }
 
 void SsipConnection::ReadAnswers() {
@@ -167,13 +166,17 @@ void SsipConnection::Break() {
   QIODevice* socket = socket_;
   socket_ = nullptr;
   socket->disconnect(this);
-  if (auto* local = qobject_cast<QLocalSocket*>(socket)) local->abort();
-  else if (auto* tcp = qobject_cast<QAbstractSocket*>(socket)) tcp->abort();
+  if (auto* local = qobject_cast<QLocalSocket*>(socket))
+    local->abort();
+  else if (auto* tcp = qobject_cast<QAbstractSocket*>(socket))
+    tcp->abort();
   socket->deleteLater();
   commands_.clear();
   inFlight_ = false;
-  if (leaving_) deleteLater();
-  else emit Closed();
+  if (leaving_)
+    deleteLater();
+  else
+    emit Closed();
 }
 
 }  // namespace klatwomat

@@ -1,6 +1,5 @@
 #pragma once
 #include <QObject>
-
 #include <deque>
 #include <string>
 #include <vector>

@@ -1,15 +1,14 @@
 #include "app/syntalk_link.h"
 
-#include <QProcess>
-#include <QTimer>
-
-#include <algorithm>
-
 #include <unistd.h>
 
-#include "speech/ssip.h"
+#include <QProcess>
+#include <QTimer>
+#include <algorithm>
+
 #include "app/ssip_connection.h"
 #include "common/codepage.h"
+#include "speech/ssip.h"
 
 namespace klatwomat {
 namespace {
@@ -22,8 +21,7 @@ constexpr int kServerStartMs = 5000;
 // attempt is all; the client library's silent autospawn is never used.
 QStringList SpawnArguments(const SpeechServerAddress& address) {
   if (address.kind == SpeechServerAddress::Kind::UnixSocket)
-    return {"--spawn", "--communication-method", "unix_socket", "--socket-path",
-            QString::fromStdString(address.path)};
+    return {"--spawn", "--communication-method", "unix_socket", "--socket-path", QString::fromStdString(address.path)};
   return {"--spawn", "--communication-method", "inet_socket", "--port", QString::number(address.port)};
 }
 
@@ -59,9 +57,12 @@ bool SyntalkLink::ExecuteMacro(const std::string& command, bool /*waitFlg: never
     return true;
   }
   if (!connection_) return false;
-  if (command == "[read]") Read();
-  else if (command == "[pause]") Pause();
-  else if (command == "[break]") Break();
+  if (command == "[read]")
+    Read();
+  else if (command == "[pause]")
+    Pause();
+  else if (command == "[break]")
+    Break();
   return true;
 }
 
@@ -114,9 +115,11 @@ void SyntalkLink::Opened() {
     if (reading_ == Reading::Reading && index >= firstSent_ && index - firstSent_ < messageIds_.size())
       messageIds_[index - firstSent_] = messageId;
   });
-  connect(connection_, &SsipConnection::Begun, this, [this](int messageId) { lastBegun_ = std::max(lastBegun_, messageId); });
+  connect(connection_, &SsipConnection::Begun, this,
+          [this](int messageId) { lastBegun_ = std::max(lastBegun_, messageId); });
   connect(connection_, &SsipConnection::Ended, this, [this](int messageId) {
-    if (reading_ == Reading::Reading && !messageIds_.empty() && messageIds_.back() == messageId) reading_ = Reading::Idle;
+    if (reading_ == Reading::Reading && !messageIds_.empty() && messageIds_.back() == messageId)
+      reading_ = Reading::Idle;
   });
   connection_->Send("SET self CLIENT_NAME user:klatwomat:main");
   connection_->Send("SET self LANGUAGE pl");
@@ -126,8 +129,10 @@ void SyntalkLink::Opened() {
   waiting_.clear();
   for (const auto& [poke, value] : waiting) {
     if (!connection_) break;
-    if (poke) PokeData("text", value);
-    else ExecuteMacro(value, false);
+    if (poke)
+      PokeData("text", value);
+    else
+      ExecuteMacro(value, false);
   }
   emit Linked();
 }

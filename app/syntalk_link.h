@@ -1,7 +1,6 @@
 #pragma once
 #include <QObject>
 #include <QPointer>
-
 #include <string>
 #include <vector>
 
@@ -67,8 +66,8 @@ class SyntalkLink : public QObject {
 
   State state_ = State::Idle;
   SsipConnection* connection_ = nullptr;
-  SsipConnection* pending_ = nullptr;      // the connect under way
-  QPointer<QObject> serverStart_;          // the start attempt's process, while awaited
+  SsipConnection* pending_ = nullptr;                  // the connect under way
+  QPointer<QObject> serverStart_;                      // the start attempt's process, while awaited
   std::vector<std::pair<bool, std::string>> waiting_;  // pokes (true) and commands handed over while linking
   std::string service_;
   std::string topic_;
@@ -76,9 +75,9 @@ class SyntalkLink : public QObject {
 
   Reading reading_ = Reading::Idle;
   std::vector<std::string> sentences_;
-  size_t firstSent_ = 0;           // the sentence the current run of messages starts at
-  std::vector<int> messageIds_;    // per sentence from firstSent_, -1 until the server says
-  int lastBegun_ = -1;             // the newest message the server began to speak
+  size_t firstSent_ = 0;         // the sentence the current run of messages starts at
+  std::vector<int> messageIds_;  // per sentence from firstSent_, -1 until the server says
+  int lastBegun_ = -1;           // the newest message the server began to speak
   size_t pausedAt_ = 0;
 };
 

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "generator/generator.h"
 #include "common/random.h"
+#include "generator/generator.h"
 
 namespace fs = std::filesystem;
 using namespace klatwomat;
@@ -43,14 +43,41 @@ class NoStatus : public StatusText {
   void SetStatusText(const std::string&) override {}
 };
 
-const char* const kKategorie[] = {
-    "Przymiotnik_mianownik", "Rzeczownik_wolacz", "Masz", "Skad", "Imieslow",
-    "Reczownik_dopelniacz", "Czasownik_rozkazujacy", "Przymiotnik_narzednik", "Reczownik_czym",
-    "Cale_zdania", "Zrobie_ci", "Wygladasz", "Grozby", "Pytania", "Zycze_ci"};
+const char* const kKategorie[] = {"Przymiotnik_mianownik",
+                                  "Rzeczownik_wolacz",
+                                  "Masz",
+                                  "Skad",
+                                  "Imieslow",
+                                  "Reczownik_dopelniacz",
+                                  "Czasownik_rozkazujacy",
+                                  "Przymiotnik_narzednik",
+                                  "Reczownik_czym",
+                                  "Cale_zdania",
+                                  "Zrobie_ci",
+                                  "Wygladasz",
+                                  "Grozby",
+                                  "Pytania",
+                                  "Zycze_ci"};
 
 std::string Slowo(std::mt19937& rng) {
-  static const char* const sylaby[] = {"ba", "ra", "ni", "e", "g\xB3u", "pi", "kr", "zy",
-                                       "we", "no", "gi", "\xBF" "a", "bo", "\x9C" "mie", "dzi", "ca"};
+  static const char* const sylaby[] = {"ba",
+                                       "ra",
+                                       "ni",
+                                       "e",
+                                       "g\xB3u",
+                                       "pi",
+                                       "kr",
+                                       "zy",
+                                       "we",
+                                       "no",
+                                       "gi",
+                                       "\xBF"
+                                       "a",
+                                       "bo",
+                                       "\x9C"
+                                       "mie",
+                                       "dzi",
+                                       "ca"};
   std::string s;
   for (int n = 2 + static_cast<int>(rng() % 3); n > 0; --n) s += sylaby[rng() % std::size(sylaby)];
   return s;
@@ -87,7 +114,8 @@ struct Fixture {
       katalogZdan = dane;
     } else {
       katalogZdan = dir / "zdania";
-      for (const char* k : kKategorie) Zapisz(katalogZdan / "Texty" / "Neutrealne" / (std::string(k) + ".txt"), Wpisy(rng, 300));
+      for (const char* k : kKategorie)
+        Zapisz(katalogZdan / "Texty" / "Neutrealne" / (std::string(k) + ".txt"), Wpisy(rng, 300));
     }
   }
   ~Fixture() { fs::remove_all(dir); }
@@ -237,14 +265,16 @@ BENCHMARK(BM_OgromnaLista)->Iterations(3)->Unit(benchmark::kMillisecond);
 // The substring search alone, for an entry the 1 MB text does not hold.
 void BM_Szukaj(benchmark::State& state) {
   const std::string tekst = TekstZListy(1 << 20);
-  const std::string wpis = "gi\xBF" "abo kry";
+  const std::string wpis =
+      "gi\xBF"
+      "abo kry";
   const int metoda = static_cast<int>(state.range(0));
   for (auto _ : state) {
     bool jest = false;
     if (metoda == 0) jest = tekst.find(wpis) != std::string::npos;
     if (metoda == 1) {
-      jest = std::search(tekst.begin(), tekst.end(),
-                         std::boyer_moore_horspool_searcher(wpis.begin(), wpis.end())) != tekst.end();
+      jest = std::search(tekst.begin(), tekst.end(), std::boyer_moore_horspool_searcher(wpis.begin(), wpis.end())) !=
+             tekst.end();
     }
     if (metoda == 2) jest = memmem(tekst.data(), tekst.size(), wpis.data(), wpis.size()) != nullptr;
     benchmark::DoNotOptimize(jest);

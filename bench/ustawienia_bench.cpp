@@ -14,7 +14,6 @@
 namespace klatwomat {
 namespace {
 
-
 struct Program {
   std::filesystem::path folder =
       std::filesystem::temp_directory_path() / ("klatwomat-bench-" + std::to_string(::getpid()));

@@ -12,17 +12,16 @@
 
 #include "cli/polecenia.h"
 #include "cli/sprawdz.h"
-#include "common/version.h"
 #include "common/codepage.h"
 #include "common/katalogi.h"
+#include "common/random.h"
+#include "common/version.h"
 #include "effects/efekty.h"
 #include "generator/generator.h"
-#include "common/random.h"
 #include "settings/ustawienia.h"
 
 namespace klatwomat::cli {
 namespace {
-
 
 class BezPaskaStanu : public StatusText {
  public:
@@ -44,7 +43,9 @@ class Wyjscie {
     std::string out = cp1250_ ? ToCp1250Bytes(tekst) : Cp1250ToUtf8(tekst);
     std::fwrite(out.data(), 1, out.size(), stdout);
   }
-  std::string Wejscie(std::string bajty) const { return cp1250_ ? FromCp1250Bytes(std::move(bajty)) : Utf8ToCp1250(bajty); }
+  std::string Wejscie(std::string bajty) const {
+    return cp1250_ ? FromCp1250Bytes(std::move(bajty)) : Utf8ToCp1250(bajty);
+  }
 
  private:
   static std::string ZamienKonceLinii(const std::string& tekst) {
@@ -173,8 +174,7 @@ int Uruchom(const std::vector<std::string>& argumenty) {
     case Polecenie::Sprawdz:
       return Sprawdz(ZrodlaList(katalogi.dane / "Texty", katalogi.wlasneListy), std::cout);
     default:
-      if (!std::filesystem::is_directory(katalog))
-        return BladWywolania("nie ma folderu " + katalog.string());
+      if (!std::filesystem::is_directory(katalog)) return BladWywolania("nie ma folderu " + katalog.string());
       return Generuj(zadanie, katalogi, wyjscie);
   }
 }

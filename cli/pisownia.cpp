@@ -1,10 +1,10 @@
 #include "cli/pisownia.h"
 
-#include <hunspell.hxx>
 #include <iconv.h>
 
 #include <cerrno>
 #include <cstdlib>
+#include <hunspell.hxx>
 
 #include "common/codepage.h"
 #include "common/text.h"

@@ -103,8 +103,7 @@ Wynik RozbierzArgumenty(const std::vector<std::string>& argumenty) {
     zadanie.polecenie = Polecenie::Zdania;
     if (pozycyjne.size() < 2) return Blad("polecenie zdania potrzebuje liczby zdań");
     auto n = Liczba(pozycyjne[1]);
-    if (!n || *n < 1 || *n > 100000)
-      return Blad("liczba zdań musi być od 1 do 100000, a nie \"" + pozycyjne[1] + "\"");
+    if (!n || *n < 1 || *n > 100000) return Blad("liczba zdań musi być od 1 do 100000, a nie \"" + pozycyjne[1] + "\"");
     zadanie.liczbaZdan = static_cast<int>(*n);
   } else if (polecenie == "zyczenia") {
     zadanie.polecenie = Polecenie::Zyczenia;

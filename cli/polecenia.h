@@ -11,8 +11,8 @@ enum class Polecenie { Zdania, Zyczenia, Efekt, Sprawdz, Pomoc, Wersja };
 
 struct Zadanie {
   Polecenie polecenie = Polecenie::Pomoc;
-  int liczbaZdan = 0;               // zdania N
-  std::string efekt;                // efekt NAZWA (UTF-8 as typed)
+  int liczbaZdan = 0;                  // zdania N
+  std::string efekt;                   // efekt NAZWA (UTF-8 as typed)
   std::optional<std::string> adresat;  // "mezczyzna", "kobieta", "grupa"
   std::optional<std::string> imie;     // UTF-8
   bool bezImienia = false;

@@ -1,13 +1,12 @@
 #include "cli/sprawdz.h"
 
-#include "cli/pisownia.h"
-
 #include <map>
 #include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "cli/pisownia.h"
 #include "common/codepage.h"
 #include "common/file_text.h"
 #include "common/safe_file.h"
@@ -57,8 +56,8 @@ class Sprawdzanie {
       return;
     }
     if (listy_.Wlasny(plik))
-      out_ << plik.string() << ": własna lista, zamiast " << (listy_.texty / plik.lexically_relative(listy_.wlasne)).string()
-           << '\n';
+      out_ << plik.string() << ": własna lista, zamiast "
+           << (listy_.texty / plik.lexically_relative(listy_.wlasne)).string() << '\n';
     std::string powod;
     const std::optional<std::string> wczytane = CzytajPlikListy(plik, powod);
     if (!wczytane) {
@@ -146,7 +145,8 @@ void NieczytanePliki(const ZrodlaList& listy, Sprawdzanie& sprawdzanie) {
   if (listy.wlasne.empty() || !fs::is_directory(listy.wlasne, ec)) return;
   std::set<fs::path> znane{listy.wlasne / kSlowaDozwolone};
   for (const char* folder : {"Neutrealne", "Meskie", "Zenskie", "Grupa"})
-    for (std::string_view kategoria : kKategorie) znane.insert(listy.wlasne / folder / (std::string(kategoria) + ".txt"));
+    for (std::string_view kategoria : kKategorie)
+      znane.insert(listy.wlasne / folder / (std::string(kategoria) + ".txt"));
   std::set<fs::path> nieznane;
   for (auto it = fs::recursive_directory_iterator(listy.wlasne, ec); !ec && it != fs::recursive_directory_iterator();
        it.increment(ec))

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "cli/pisownia.h"
-
 #include "generator/lista_slow.h"
 
 namespace klatwomat::cli {

@@ -9,15 +9,16 @@ namespace {
 class ClockSeededSource : public RandomSource {
  public:
   ClockSeededSource()
-      : engine_(static_cast<unsigned long long>(
-            std::chrono::high_resolution_clock::now().time_since_epoch().count())) {}
+      : engine_(static_cast<unsigned long long>(std::chrono::high_resolution_clock::now().time_since_epoch().count())) {
+  }
   void Seed(unsigned long long seed) { engine_.seed(seed); }
   int Next(int n) override {
     // Rejection sampling: no modulo bias, and the same stream on every platform.
     const std::uint64_t range = static_cast<std::uint64_t>(n);
     const std::uint64_t limit = engine_.max() - engine_.max() % range;
     std::uint64_t value;
-    do value = engine_(); while (value >= limit);
+    do value = engine_();
+    while (value >= limit);
     return static_cast<int>(value % range);
   }
 
@@ -41,9 +42,7 @@ int Random(int n) {
 
 void SeedRandom(unsigned long long seed) { ProgramSource().Seed(seed); }
 
-ScopedRandomSource::ScopedRandomSource(RandomSource& source) : previous_(installed) {
-  installed = &source;
-}
+ScopedRandomSource::ScopedRandomSource(RandomSource& source) : previous_(installed) { installed = &source; }
 
 ScopedRandomSource::~ScopedRandomSource() { installed = previous_; }
 

@@ -98,9 +98,9 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, std:
   }
   struct stat info {};
   if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-    error = info.st_mode == 0                ? LastError()
-            : S_ISDIR(info.st_mode)          ? std::make_error_code(std::errc::is_a_directory)
-                                             : make_error_code(BladPliku::NieZwyklyPlik);
+    error = info.st_mode == 0       ? LastError()
+            : S_ISDIR(info.st_mode) ? std::make_error_code(std::errc::is_a_directory)
+                                    : make_error_code(BladPliku::NieZwyklyPlik);
     ::close(fd);
     return std::nullopt;
   }
@@ -142,7 +142,8 @@ bool ReplaceFile(const std::filesystem::path& path, std::string_view bytes, std:
     error = LastError();
     return false;
   }
-  if ((existed && ::fchmod(temp.Fd(), old.st_mode & 07777) != 0) || !WriteAll(temp.Fd(), bytes) || ::fsync(temp.Fd()) != 0) {
+  if ((existed && ::fchmod(temp.Fd(), old.st_mode & 07777) != 0) || !WriteAll(temp.Fd(), bytes) ||
+      ::fsync(temp.Fd()) != 0) {
     error = LastError();
     return false;
   }

@@ -9,7 +9,9 @@
 namespace klatwomat {
 
 inline constexpr std::string_view kWszystkieNaWielkie = "Wszystkie na wielkie";
-inline constexpr std::string_view kWszystkieNaMale = "Wszystkie na ma\xB3" "e";  // "małe"
+inline constexpr std::string_view kWszystkieNaMale =
+    "Wszystkie na ma\xB3"
+    "e";  // "małe"
 inline constexpr std::string_view kFalaDmDm = "DmDm";
 inline constexpr std::string_view kFalaMdMd = "mDmD";
 inline constexpr std::string_view kFalaLosowo = "Losowo";

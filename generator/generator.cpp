@@ -8,9 +8,9 @@
 #include <utility>
 
 #include "common/codepage.h"
+#include "common/random.h"
 #include "common/text.h"
 #include "effects/efekty.h"
-#include "common/random.h"
 
 namespace klatwomat {
 namespace fs = std::filesystem;
@@ -20,22 +20,44 @@ namespace {
 // Fixed pieces, Windows-1250.
 constexpr std::string_view kTy = "ty";
 constexpr std::string_view kMasz = "masz";
-constexpr std::string_view kJestes = "jeste\x9C";                 // "jesteś"
-constexpr std::string_view kZrobieCi = "zrobi\xEA" " ci";          // "zrobię ci"
-constexpr std::string_view kWygladasz = "wygl\xB9" "dasz";         // "wyglądasz"
-constexpr std::string_view kZyczeCi = "\xBF" "ycz\xEA" " ci";      // "życzę ci"
+constexpr std::string_view kJestes = "jeste\x9C";  // "jesteś"
+constexpr std::string_view kZrobieCi =
+    "zrobi\xEA"
+    " ci";  // "zrobię ci"
+constexpr std::string_view kWygladasz =
+    "wygl\xB9"
+    "dasz";  // "wyglądasz"
+constexpr std::string_view kZyczeCi =
+    "\xBF"
+    "ycz\xEA"
+    " ci";                                                          // "życzę ci"
 constexpr std::string_view kZOkazjiSwiat = "z okazji \x9Cwi\xB9t";  // "z okazji świąt"
 constexpr std::string_view kZOkazjiTychSwiat = "z okazji tych \x9Cwi\xB9t";
 
 constexpr std::array<std::pair<std::string_view, std::string_view>, 8> kLiczbaMnoga{{
-    {kJestes, "jeste\x9C" "cie"},
+    {kJestes,
+     "jeste\x9C"
+     "cie"},
     {kMasz, "macie"},
     {kTy, "wy"},
-    {kWygladasz, "wygl\xB9" "dacie"},
-    {kZrobieCi, "zrobi\xEA" " wam"},
-    {kZyczeCi, "\xBF" "ycz\xEA" " wam"},
-    {"\xBF" "eby ci", "\xBF" "eby wam"},    // "żeby ci"
-    {"\xBF" "eby cie", "\xBF" "eby was"},  // "żeby cie"
+    {kWygladasz,
+     "wygl\xB9"
+     "dacie"},
+    {kZrobieCi,
+     "zrobi\xEA"
+     " wam"},
+    {kZyczeCi,
+     "\xBF"
+     "ycz\xEA"
+     " wam"},
+    {"\xBF"
+     "eby ci",
+     "\xBF"
+     "eby wam"},  // "żeby ci"
+    {"\xBF"
+     "eby cie",
+     "\xBF"
+     "eby was"},  // "żeby cie"
 }};
 
 constexpr std::array<std::string_view, 7> kLaczniki{",", ",", ",", "i", "i", "oraz", "a ponadto"};
@@ -47,25 +69,17 @@ bool JestZnakiemBezSpacji(std::string_view piece) {
 }
 
 // A spin box holds 1..1000, but its text may have been typed past the ends.
-int WartoscPola(const SpinEdit& pole) {
-  return std::clamp(pole.Value(), SpinEdit::kMin, SpinEdit::kMax);
-}
+int WartoscPola(const SpinEdit& pole) { return std::clamp(pole.Value(), SpinEdit::kMin, SpinEdit::kMax); }
 
 bool JestKoncemZdania(char c) { return c == '.' || c == '!' || c == '?'; }
 
 }  // namespace
 
-std::string StatusLicznika(int licznik) {
-  return "Liczba wygenerowanych zda\xF1: " + std::to_string(licznik);
-}
+std::string StatusLicznika(int licznik) { return "Liczba wygenerowanych zda\xF1: " + std::to_string(licznik); }
 
-Generator::Generator(Memo& memo, MainWindowSettings& form1, GenerationOptions& opcje,
-                     StatusText& status, fs::path katalogProgramu)
-    : memo_(memo),
-      form1_(form1),
-      opcje_(opcje),
-      status_(status),
-      katalogProgramu_(std::move(katalogProgramu)) {}
+Generator::Generator(Memo& memo, MainWindowSettings& form1, GenerationOptions& opcje, StatusText& status,
+                     fs::path katalogProgramu)
+    : memo_(memo), form1_(form1), opcje_(opcje), status_(status), katalogProgramu_(std::move(katalogProgramu)) {}
 
 Adresat Generator::CurrentAdresat() const {
   if (form1_.Grupa().Checked()) return Adresat::Grupa;
@@ -92,9 +106,10 @@ std::string Generator::PrzygotujSlowo(std::string_view piece) {
     const std::string& tekst = memo_.Text();
     // A character without a Windows-1250 form is one character here too.
     const std::size_t ostatni = LastCharStart(tekst);
-    const bool poczatekZdania = tekst.empty() ||
-                                (ostatni >= 1 && JestKoncemZdania(tekst[LastCharStart(std::string_view(tekst).substr(0, ostatni))])) ||
-                                NowaLinia;
+    const bool poczatekZdania =
+        tekst.empty() ||
+        (ostatni >= 1 && JestKoncemZdania(tekst[LastCharStart(std::string_view(tekst).substr(0, ostatni))])) ||
+        NowaLinia;
     if (poczatekZdania) {
       const std::size_t n = CharLength(wynik, 0);
       wynik.replace(0, n, UpperChar(std::string_view(wynik).substr(0, n)));
@@ -166,8 +181,7 @@ std::string_view Generator::WylosujWpis(WczytanaLista& lista, const fs::path& pl
                           Utf8ToCp1250("” nie ma ani jednego wpisu."));
   }
   if (wpisy.size() > static_cast<std::size_t>(INT_MAX)) {
-    throw BladGenerowania(Utf8ToCp1250("Lista słów „") + SciezkaCp1250(plik) +
-                          Utf8ToCp1250("” ma za dużo wierszy."));
+    throw BladGenerowania(Utf8ToCp1250("Lista słów „") + SciezkaCp1250(plik) + Utf8ToCp1250("” ma za dużo wierszy."));
   }
   const int n = static_cast<int>(wpisy.size());
   const std::string_view tekst = memo_.Text();
@@ -215,15 +229,33 @@ void Generator::ZakonczZdanie() {
 
 void Generator::WypelnijSzablon(int t) {
   switch (t) {
-    case 1: Szablon1(); break;
-    case 2: Szablon2(); break;
-    case 3: Szablon3(); break;
-    case 4: Szablon4(); break;
-    case 5: Szablon5(); break;
-    case 6: Szablon6(); break;
-    case 7: Szablon7(); break;
-    case 8: Szablon8(); break;
-    case 9: Szablon9(); break;
+    case 1:
+      Szablon1();
+      break;
+    case 2:
+      Szablon2();
+      break;
+    case 3:
+      Szablon3();
+      break;
+    case 4:
+      Szablon4();
+      break;
+    case 5:
+      Szablon5();
+      break;
+    case 6:
+      Szablon6();
+      break;
+    case 7:
+      Szablon7();
+      break;
+    case 8:
+      Szablon8();
+      break;
+    case 9:
+      Szablon9();
+      break;
   }
 }
 
@@ -361,12 +393,18 @@ void Generator::GenerujZyczenia() {
 
 bool Generator::CzyDodac(int pozycja) {
   switch (pozycja) {
-    case 1: return Random(10) == 0;
-    case 2: return Random(6) == 0;
-    case 3: return Random(3) != 0;
-    case 4: return Random(6) != 0;
-    case 5: return true;
-    default: return false;
+    case 1:
+      return Random(10) == 0;
+    case 2:
+      return Random(6) == 0;
+    case 3:
+      return Random(3) != 0;
+    case 4:
+      return Random(6) != 0;
+    case 5:
+      return true;
+    default:
+      return false;
   }
 }
 

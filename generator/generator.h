@@ -118,8 +118,7 @@ class Generator {
   void Szablon9();
   void MozeSkad();
   void Przezwisko(int bezPrzymiotnika);
-  void ZwrotZPrzezwiskiem(std::string_view zwrot, std::string_view kategoria, int bezPrzezwiska,
-                          int bezPrzymiotnika);
+  void ZwrotZPrzezwiskiem(std::string_view zwrot, std::string_view kategoria, int bezPrzezwiska, int bezPrzymiotnika);
   void ZakonczZdanie();
   bool CzyDodac(int pozycja);
   void WstawWykrzyknik(int ile);

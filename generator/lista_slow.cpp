@@ -24,8 +24,8 @@ std::string SciezkaCp1250(const fs::path& plik) {
 namespace {
 
 [[noreturn]] void Blad(const fs::path& plik, const char* powodUtf8) {
-  throw BladGenerowania(Utf8ToCp1250("Nie mogę wczytać listy słów „") + SciezkaCp1250(plik) +
-                        Utf8ToCp1250("”: ") + Utf8ToCp1250(powodUtf8));
+  throw BladGenerowania(Utf8ToCp1250("Nie mogę wczytać listy słów „") + SciezkaCp1250(plik) + Utf8ToCp1250("”: ") +
+                        Utf8ToCp1250(powodUtf8));
 }
 
 }  // namespace

@@ -18,10 +18,21 @@ namespace klatwomat {
 enum class Adresat;
 
 // Every word-list category the generator draws from.
-inline constexpr std::string_view kKategorie[] = {
-    "Przymiotnik_mianownik", "Rzeczownik_wolacz", "Masz", "Skad", "Imieslow",
-    "Reczownik_dopelniacz", "Czasownik_rozkazujacy", "Przymiotnik_narzednik", "Reczownik_czym",
-    "Cale_zdania", "Zrobie_ci", "Wygladasz", "Grozby", "Pytania", "Zycze_ci"};
+inline constexpr std::string_view kKategorie[] = {"Przymiotnik_mianownik",
+                                                  "Rzeczownik_wolacz",
+                                                  "Masz",
+                                                  "Skad",
+                                                  "Imieslow",
+                                                  "Reczownik_dopelniacz",
+                                                  "Czasownik_rozkazujacy",
+                                                  "Przymiotnik_narzednik",
+                                                  "Reczownik_czym",
+                                                  "Cale_zdania",
+                                                  "Zrobie_ci",
+                                                  "Wygladasz",
+                                                  "Grozby",
+                                                  "Pytania",
+                                                  "Zycze_ci"};
 
 // The word lists the program reads: the shipped Texty folder, and the user's
 // own folder of the same shape whose files take the place of the shipped

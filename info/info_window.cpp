@@ -10,8 +10,8 @@
 #include <QVBoxLayout>
 
 #include "common/version.h"
-#include "qt/url_label.h"
 #include "qt/codepage.h"
+#include "qt/url_label.h"
 
 namespace {
 

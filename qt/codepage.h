@@ -4,7 +4,6 @@
 // that has no form there; so FromQt then ToQt gives back any text unchanged.
 
 #include <QString>
-
 #include <string>
 #include <string_view>
 

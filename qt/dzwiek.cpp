@@ -54,8 +54,8 @@ struct Odtwarzacz {
       const int i = (ostatni + n) % kLiczbaSterownikow;
       ca_context* context = Kontekst(i);
       if (context == nullptr) continue;
-      if (ca_context_play(context, kDzwiekId, CA_PROP_MEDIA_FILENAME, file.constData(),
-                          CA_PROP_CANBERRA_CACHE_CONTROL, "never", nullptr) == CA_SUCCESS) {
+      if (ca_context_play(context, kDzwiekId, CA_PROP_MEDIA_FILENAME, file.constData(), CA_PROP_CANBERRA_CACHE_CONTROL,
+                          "never", nullptr) == CA_SUCCESS) {
         ostatni = i;
         return;
       }

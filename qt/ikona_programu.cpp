@@ -14,8 +14,7 @@ QIcon IkonaProgramu() {
   for (int size : {16, 32, 48, 64, 128, 256})
     wbudowana.addFile(QStringLiteral(":/ikona/%1.png").arg(size), QSize(size, size));
   // Without Qt's SVG support the drawing cannot be read; the pictures do.
-  if (QImageReader::supportedImageFormats().contains("svg"))
-    wbudowana.addFile(QStringLiteral(":/ikona/klatwomat.svg"));
+  if (QImageReader::supportedImageFormats().contains("svg")) wbudowana.addFile(QStringLiteral(":/ikona/klatwomat.svg"));
   return QIcon::fromTheme(QStringLiteral("klatwomat"), wbudowana);
 }
 

@@ -14,7 +14,8 @@ std::vector<std::string> ParseEmotki(std::string_view bytes) {
 std::string FormatEmotki(const std::vector<std::string>& items) {
   std::string bytes;
   for (std::string item : items) {
-    std::replace_if(item.begin(), item.end(), [](char c) { return c == '\r' || c == '\n' || c == '\0'; }, ' ');
+    std::replace_if(
+        item.begin(), item.end(), [](char c) { return c == '\r' || c == '\n' || c == '\0'; }, ' ');
     bytes += item + "\r\n";
   }
   return bytes;

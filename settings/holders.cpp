@@ -26,15 +26,13 @@ void PlainCaseFlag::SetChecked(bool checked) {
   checked_ = checked;
   PlainCaseFlag& wielkie = wielkie_ ? *this : other_;
   PlainCaseFlag& male = wielkie_ ? other_ : *this;
-  CaseEffects settled = SettleCaseEffects({wielkie.checked_, male.checked_},
-                                          wielkie_ ? CaseEffect::Wielkie : CaseEffect::Male);
+  CaseEffects settled =
+      SettleCaseEffects({wielkie.checked_, male.checked_}, wielkie_ ? CaseEffect::Wielkie : CaseEffect::Male);
   wielkie.checked_ = settled.wielkie;
   male.checked_ = settled.male;
 }
 
-void PlainTrackBar::SetPosition(int position) {
-  position_ = std::clamp(position, kMin, kMax);
-}
+void PlainTrackBar::SetPosition(int position) { position_ = std::clamp(position, kMin, kMax); }
 
 int SpinTextValue(const std::string& text) {
   int value = 0;
@@ -52,16 +50,19 @@ int SpinTextValue(const std::string& text) {
 
 int PlainSpinEdit::Value() const { return SpinTextValue(text_); }
 
-void PlainSpinEdit::SetValue(int value) {
-  text_ = std::to_string(std::clamp(value, kMin, kMax));
-}
+void PlainSpinEdit::SetValue(int value) { text_ = std::to_string(std::clamp(value, kMin, kMax)); }
 
 void PlainComboBox::SetItemIndex(int index) {
   index_ = index >= 0 && index < static_cast<int>(items_.size()) ? index : -1;
 }
 
 std::vector<std::string> PoEscItems() {
-  return {"nic nie r\xF3" "b", "minimalizuj program", "wy\xB3\xB9" "cz program"};
+  return {
+      "nic nie r\xF3"
+      "b",
+      "minimalizuj program",
+      "wy\xB3\xB9"
+      "cz program"};
 }
 
 PlainMainWindowSettings::PlainMainWindowSettings() {

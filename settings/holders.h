@@ -228,9 +228,7 @@ int SpinTextValue(const std::string& text);
 
 class PlainComboBox : public ComboBox {
  public:
-  PlainComboBox(std::vector<std::string> items, int index) : items_(std::move(items)) {
-    SetItemIndex(index);
-  }
+  PlainComboBox(std::vector<std::string> items, int index) : items_(std::move(items)) { SetItemIndex(index); }
   int ItemIndex() const override { return index_; }
   void SetItemIndex(int index) override;
   std::string Text() const override { return index_ < 0 ? std::string() : items_[index_]; }

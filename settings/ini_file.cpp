@@ -33,7 +33,8 @@ std::optional<Entry> EntryOf(std::string_view line) {
 
 std::string OneLine(std::string_view value) {
   std::string text(value);
-  std::replace_if(text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+  std::replace_if(
+      text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
   return text;
 }
 
@@ -107,7 +108,8 @@ void IniFile::Write(std::string_view section, std::string_view key, std::string_
     Insert(last + 1, std::move(entry));
     return;
   }
-  bool blankBefore = std::any_of(lines_.begin(), lines_.end(), [](const Line& line) { return !TrimBlanks(line.text).empty(); });
+  bool blankBefore =
+      std::any_of(lines_.begin(), lines_.end(), [](const Line& line) { return !TrimBlanks(line.text).empty(); });
   if (blankBefore && !TrimBlanks(lines_.back().text).empty()) Insert(lines_.size(), "");
   Insert(lines_.size(), "[" + std::string(section) + "]");
   Insert(lines_.size(), std::move(entry));

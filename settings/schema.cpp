@@ -306,9 +306,7 @@ HolderSnapshot HolderSnapshot::Take(const Holders& h) {
             [&](const FlagForm& f) -> std::function<void()> {
               return [&f, h, checked = f.flag(h).Checked()] { f.flag(h).SetChecked(checked); };
             },
-            [&](const TextForm& f) -> std::function<void()> {
-              return [&f, h, text = f.get(h)] { f.set(h, text); };
-            },
+            [&](const TextForm& f) -> std::function<void()> { return [&f, h, text = f.get(h)] { f.set(h, text); }; },
             [&](const ColourForm& f) -> std::function<void()> {
               return [&f, h, colour = f.get(h)] { f.set(h, colour); };
             },

@@ -1,9 +1,9 @@
 #include "settings/value_forms.h"
 
-#include "settings/ini_file.h"
-
 #include <array>
 #include <cstdio>
+
+#include "settings/ini_file.h"
 
 namespace klatwomat {
 namespace {
@@ -98,8 +98,7 @@ std::optional<std::int32_t> Digits(std::string_view digits, int base, bool negat
 }  // namespace
 
 std::optional<std::int32_t> ParseInteger(std::string_view text) {
-  if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X'))
-    return Digits(text.substr(2), 16, false);
+  if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) return Digits(text.substr(2), 16, false);
   bool negative = false;
   if (!text.empty() && (text[0] == '-' || text[0] == '+')) {
     negative = text[0] == '-';

@@ -52,7 +52,7 @@ namespace {
 
 QString PoziomTekst(int position) {
   static const char* const kPoziomy[] = {"w ogóle", "bardzo rzadko", "rzadko",
-                                         "często", "bardzo często", "w każdym zdaniu"};
+                                         "często",  "bardzo często", "w każdym zdaniu"};
   return QString::fromUtf8(kPoziomy[std::clamp(position, 0, 5)]);
 }
 
@@ -176,16 +176,15 @@ QWidget* TForm_OpcjeGenerowania::BudujOgolne() {
   podstawoweLayout->addWidget(checkBox_GenZdOnNowejLin_);
 
   auto* efekty = new QGroupBox(QStringLiteral(" Efekty "));
-  checkBox_Efekt_WszystkeLiteryWielkie_ = Nazwany(new QCheckBox(QStringLiteral("Wszystkie litery WIELKIE")),
-                                                  "CheckBox_Efekt_WszystkeLiteryWielkie");
+  checkBox_Efekt_WszystkeLiteryWielkie_ =
+      Nazwany(new QCheckBox(QStringLiteral("Wszystkie litery WIELKIE")), "CheckBox_Efekt_WszystkeLiteryWielkie");
   checkBox_Efekt_WszystkeLiteryMale_ =
       Nazwany(new QCheckBox(QStringLiteral("Wszystkie litery małe")), "CheckBox_Efekt_WszystkeLiteryMale");
   checkBox_Efekt_Fala_ = Nazwany(new QCheckBox(QStringLiteral("Fala:")), "CheckBox_Efekt_Fala");
   radioButton_Efekt_DmDm_ = Nazwany(new QRadioButton(QStringLiteral("DmDm")), "RadioButton_Efekt_DmDm");
   radioButton_Efekt_mDmD_ = Nazwany(new QRadioButton(QStringLiteral("mDmD")), "RadioButton_Efekt_mDmD");
   radioButton_Efekt_Losowo_ = Nazwany(new QRadioButton(QStringLiteral("LosOWo")), "RadioButton_Efekt_Losowo");
-  checkBox_Efekt_JezykBlogowy_ =
-      Nazwany(new QCheckBox(QStringLiteral("Język blogowy")), "CheckBox_Efekt_JezykBlogowy");
+  checkBox_Efekt_JezykBlogowy_ = Nazwany(new QCheckBox(QStringLiteral("Język blogowy")), "CheckBox_Efekt_JezykBlogowy");
   checkBox_Efekt_UsunPLlitery_ =
       Nazwany(new QCheckBox(QStringLiteral("Usuń polskie litery")), "CheckBox_Efekt_UsunPLlitery");
   auto* fala = new QButtonGroup(efekty);
@@ -211,9 +210,9 @@ QWidget* TForm_OpcjeGenerowania::BudujOgolne() {
 }
 
 QWidget* TForm_OpcjeGenerowania::BudujWykrzykniki() {
-  QGroupBox* czestosc = NowaCzestosc(QStringLiteral(" Częstotliwość stawiania wykrzykników "),
-                                     trackBar_JakCzesto_Wykrzykniki_, "TrackBar_JakCzesto_Wykrzykniki",
-                                     label_Wykrzykniki_, "Label_Wykrzykniki");
+  QGroupBox* czestosc =
+      NowaCzestosc(QStringLiteral(" Częstotliwość stawiania wykrzykników "), trackBar_JakCzesto_Wykrzykniki_,
+                   "TrackBar_JakCzesto_Wykrzykniki", label_Wykrzykniki_, "Label_Wykrzykniki");
 
   auto* ile = new QGroupBox(QStringLiteral(" Ile wykrzykników stawiać "));
   radioButton_Tyle_ = Nazwany(new QRadioButton(QStringLiteral("Tyle:")), "RadioButton_Tyle");
@@ -409,7 +408,8 @@ void TForm_OpcjeGenerowania::Button_EdycjaEmotkiClick() {
   const int i = WybranaEmotka();
   if (i < 0) return;
   QListWidgetItem* item = listBox_Emotki_->item(i);
-  const QString odpowiedz = InputBox(this, ToQt(klatwomat::NazwaProgramu), QStringLiteral("Edycja emotki:"), item->text());
+  const QString odpowiedz =
+      InputBox(this, ToQt(klatwomat::NazwaProgramu), QStringLiteral("Edycja emotki:"), item->text());
   if (!odpowiedz.isEmpty()) item->setText(ToQt(FromQt(odpowiedz)));
   WlWyl();
 }

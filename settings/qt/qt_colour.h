@@ -20,37 +20,100 @@ inline constexpr bool IsSystemColour(Colour colour) { return (colour & 0xFF00000
 inline bool SystemColourRole(unsigned index, QPalette::ColorGroup& group, QPalette::ColorRole& role) {
   group = QPalette::Active;
   switch (index) {
-    case 0: role = QPalette::Button; return true;           // scroll bar
-    case 1: role = QPalette::Dark; return true;             // desktop
-    case 2: role = QPalette::Highlight; return true;        // active caption
-    case 3: role = QPalette::Mid; return true;              // inactive caption
-    case 4: role = QPalette::Window; return true;           // menu
-    case 5: role = QPalette::Base; return true;             // window
-    case 6: role = QPalette::Shadow; return true;           // window frame
-    case 7: role = QPalette::WindowText; return true;       // menu text
-    case 8: role = QPalette::Text; return true;             // window text
-    case 9: role = QPalette::HighlightedText; return true;  // caption text
-    case 10: role = QPalette::Window; return true;          // active border
-    case 11: role = QPalette::Window; return true;          // inactive border
-    case 12: role = QPalette::Mid; return true;             // application workspace
-    case 13: role = QPalette::Highlight; return true;
-    case 14: role = QPalette::HighlightedText; return true;
-    case 15: role = QPalette::Button; return true;          // button face
-    case 16: role = QPalette::Dark; return true;            // button shadow
-    case 17: group = QPalette::Disabled; role = QPalette::Text; return true;  // grey text
-    case 18: role = QPalette::ButtonText; return true;
-    case 19: group = QPalette::Inactive; role = QPalette::WindowText; return true;  // inactive caption text
-    case 20: role = QPalette::Light; return true;           // button highlight
-    case 21: role = QPalette::Shadow; return true;          // 3D dark shadow
-    case 22: role = QPalette::Midlight; return true;        // 3D light
-    case 23: role = QPalette::ToolTipText; return true;     // info text
-    case 24: role = QPalette::ToolTipBase; return true;     // info background
-    case 26: role = QPalette::Link; return true;            // hot light
-    case 27: role = QPalette::Highlight; return true;       // gradient of the active caption
-    case 28: role = QPalette::Mid; return true;             // gradient of the inactive caption
-    case 29: role = QPalette::Highlight; return true;       // menu highlight
-    case 30: role = QPalette::Window; return true;          // menu bar
-    default: return false;
+    case 0:
+      role = QPalette::Button;
+      return true;  // scroll bar
+    case 1:
+      role = QPalette::Dark;
+      return true;  // desktop
+    case 2:
+      role = QPalette::Highlight;
+      return true;  // active caption
+    case 3:
+      role = QPalette::Mid;
+      return true;  // inactive caption
+    case 4:
+      role = QPalette::Window;
+      return true;  // menu
+    case 5:
+      role = QPalette::Base;
+      return true;  // window
+    case 6:
+      role = QPalette::Shadow;
+      return true;  // window frame
+    case 7:
+      role = QPalette::WindowText;
+      return true;  // menu text
+    case 8:
+      role = QPalette::Text;
+      return true;  // window text
+    case 9:
+      role = QPalette::HighlightedText;
+      return true;  // caption text
+    case 10:
+      role = QPalette::Window;
+      return true;  // active border
+    case 11:
+      role = QPalette::Window;
+      return true;  // inactive border
+    case 12:
+      role = QPalette::Mid;
+      return true;  // application workspace
+    case 13:
+      role = QPalette::Highlight;
+      return true;
+    case 14:
+      role = QPalette::HighlightedText;
+      return true;
+    case 15:
+      role = QPalette::Button;
+      return true;  // button face
+    case 16:
+      role = QPalette::Dark;
+      return true;  // button shadow
+    case 17:
+      group = QPalette::Disabled;
+      role = QPalette::Text;
+      return true;  // grey text
+    case 18:
+      role = QPalette::ButtonText;
+      return true;
+    case 19:
+      group = QPalette::Inactive;
+      role = QPalette::WindowText;
+      return true;  // inactive caption text
+    case 20:
+      role = QPalette::Light;
+      return true;  // button highlight
+    case 21:
+      role = QPalette::Shadow;
+      return true;  // 3D dark shadow
+    case 22:
+      role = QPalette::Midlight;
+      return true;  // 3D light
+    case 23:
+      role = QPalette::ToolTipText;
+      return true;  // info text
+    case 24:
+      role = QPalette::ToolTipBase;
+      return true;  // info background
+    case 26:
+      role = QPalette::Link;
+      return true;  // hot light
+    case 27:
+      role = QPalette::Highlight;
+      return true;  // gradient of the active caption
+    case 28:
+      role = QPalette::Mid;
+      return true;  // gradient of the inactive caption
+    case 29:
+      role = QPalette::Highlight;
+      return true;  // menu highlight
+    case 30:
+      role = QPalette::Window;
+      return true;  // menu bar
+    default:
+      return false;
   }
 }
 

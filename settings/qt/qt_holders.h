@@ -61,10 +61,10 @@ class ComboBoxHolder : public ComboBox {
  public:
   explicit ComboBoxHolder(QComboBox* combo) : combo_(combo) {}
   int ItemIndex() const override { return combo_->currentIndex(); }
-  void SetItemIndex(int index) override {
-    combo_->setCurrentIndex(index >= 0 && index < combo_->count() ? index : -1);
+  void SetItemIndex(int index) override { combo_->setCurrentIndex(index >= 0 && index < combo_->count() ? index : -1); }
+  std::string Text() const override {
+    return combo_->currentIndex() < 0 ? std::string() : FromQt(combo_->currentText());
   }
-  std::string Text() const override { return combo_->currentIndex() < 0 ? std::string() : FromQt(combo_->currentText()); }
 
  private:
   QComboBox* combo_;

@@ -5,9 +5,7 @@
 
 #include "settings/qt/qt_colour.h"
 
-FontSample::FontSample(const QString& text, QWidget* parent) : QLabel(text, parent) {
-  SetFont(font_);
-}
+FontSample::FontSample(const QString& text, QWidget* parent) : QLabel(text, parent) { SetFont(font_); }
 
 void FontSample::SetFont(const klatwomat::Font& font) {
   font_ = font;

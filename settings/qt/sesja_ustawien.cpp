@@ -69,7 +69,9 @@ int WidgetGeometry::ScreenHeight() const { return QGuiApplication::primaryScreen
 
 namespace {
 
-std::filesystem::path Sciezka(const QString& dir) { return std::filesystem::path(QFile::encodeName(dir).toStdString()); }
+std::filesystem::path Sciezka(const QString& dir) {
+  return std::filesystem::path(QFile::encodeName(dir).toStdString());
+}
 
 // The window a message goes over: the one in front.
 QWidget* Przod() {
@@ -125,8 +127,9 @@ void SesjaUstawien::ZastosujUstawienia() {
 }
 
 QString SesjaUstawien::TekstBleduZapisu(const BladZapisu& blad) {
-  return QStringLiteral("Nie można zapisać ustawień do pliku \"%1\".\n%2\n\n"
-                        "Ustawienia zostają w programie do następnego zapisu.")
+  return QStringLiteral(
+             "Nie można zapisać ustawień do pliku \"%1\".\n%2\n\n"
+             "Ustawienia zostają w programie do następnego zapisu.")
       .arg(Nazwa(blad.plik), QString::fromStdString(PowodBledu(blad.powod)));
 }
 
@@ -143,8 +146,6 @@ void SesjaUstawien::PokazOstrzezenia() {
   QMessageBox::warning(Przod(), ToQt(NazwaProgramu), tekst);
 }
 
-void SesjaUstawien::PokazBlad(const QString& text) {
-  QMessageBox::critical(Przod(), ToQt(NazwaProgramu), text);
-}
+void SesjaUstawien::PokazBlad(const QString& text) { QMessageBox::critical(Przod(), ToQt(NazwaProgramu), text); }
 
 }  // namespace klatwomat

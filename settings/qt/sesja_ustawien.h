@@ -58,8 +58,8 @@ class SesjaUstawien : public QObject, public SettingsCommands, private SettingsV
   // katalogUstawien: the folder that holds Ustawienia.ini and Emotki.txt;
   // katalogDanych: the one of the default "sound.wav" (common/katalogi.h).
   // form1: the main window's menu items; okno: its geometry.
-  SesjaUstawien(std::filesystem::path katalogUstawien, std::filesystem::path katalogDanych,
-                MainWindowSettings& form1, WindowGeometry& okno, QObject* parent = nullptr);
+  SesjaUstawien(std::filesystem::path katalogUstawien, std::filesystem::path katalogDanych, MainWindowSettings& form1,
+                WindowGeometry& okno, QObject* parent = nullptr);
   // One folder that holds both.
   SesjaUstawien(const QString& katalog, MainWindowSettings& form1, WindowGeometry& okno, QObject* parent = nullptr);
   ~SesjaUstawien() override;

@@ -10,9 +10,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QShowEvent>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QShowEvent>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -48,8 +48,7 @@ QPushButton* DialogButton(const QString& text, const char* name, QWidget* parent
 
 }  // namespace
 
-TForm_Ustawienia::TForm_Ustawienia(klatwomat::SesjaUstawien& sesja, const std::string& defaultSound,
-                                   QWidget* parent)
+TForm_Ustawienia::TForm_Ustawienia(klatwomat::SesjaUstawien& sesja, const std::string& defaultSound, QWidget* parent)
     : OptionsDialog(sesja, parent, Qt::Dialog) {
   setObjectName("Form_Ustawienia");
   setWindowTitle(QStringLiteral("Ustawienia"));
@@ -243,4 +242,6 @@ void TForm_Ustawienia::Button_ZmienTloClick() {
   if (colorDialog_->selectedColor() != start) tlo_->SetColour(klatwomat::FromQColor(colorDialog_->selectedColor()));
 }
 
-void TForm_Ustawienia::Button_PrzywrocDomTloClick() { klatwomat::ApplyDefaults({.ustawienia = this}, "Ustawienia (tlo)"); }
+void TForm_Ustawienia::Button_PrzywrocDomTloClick() {
+  klatwomat::ApplyDefaults({.ustawienia = this}, "Ustawienia (tlo)");
+}

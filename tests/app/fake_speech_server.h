@@ -8,7 +8,6 @@
 #include <QLocalSocket>
 #include <QStringList>
 #include <QTemporaryDir>
-
 #include <vector>
 
 class FakeSpeechServer : public QObject {

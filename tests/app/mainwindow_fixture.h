@@ -38,8 +38,11 @@ inline QByteArray ReadFile(const QString& path) {
 // Five entries per list, each naming its list, so that a sentence always
 // finds an entry the text does not hold yet.
 inline void WriteWordLists(const QString& folder) {
-  const char* neutral[] = {"Cale_zdania", "Czasownik_rozkazujacy", "Grozby", "Masz", "Pytania",
-                           "Reczownik_dopelniacz", "Skad", "Wygladasz", "Zrobie_ci", "Zycze_ci"};
+  const char* neutral[] = {"Cale_zdania", "Czasownik_rozkazujacy",
+                           "Grozby",      "Masz",
+                           "Pytania",     "Reczownik_dopelniacz",
+                           "Skad",        "Wygladasz",
+                           "Zrobie_ci",   "Zycze_ci"};
   const char* male[] = {"Imieslow", "Przymiotnik_mianownik", "Przymiotnik_narzednik", "Reczownik_czym",
                         "Rzeczownik_wolacz"};
   auto list = [](const char* name) {

@@ -91,10 +91,9 @@ class MainWindowTextTest : public QObject {
     QTest::newRow("line breaks as CR LF") << "a\nb\n" << QByteArray("a\r\nb\r\n");
     QTest::newRow("Polish letters") << "zażółć" << QByteArray("za\xBF\xF3\xB3\xE6");
     // Nothing is turned into "?": such a text is saved as UTF-8, still with CR LF.
-    QTest::newRow("no Windows-1250 form") << QString::fromUtf8("A\u0100B\U0001F600")
-                                          << QByteArray("A\u0100B\U0001F600");
-    QTest::newRow("no Windows-1250 form, lines") << QString::fromUtf8("Señor\nżuk\n")
-                                                 << QByteArray("Señor\r\nżuk\r\n");
+    QTest::newRow("no Windows-1250 form")
+        << QString::fromUtf8("A\u0100B\U0001F600") << QByteArray("A\u0100B\U0001F600");
+    QTest::newRow("no Windows-1250 form, lines") << QString::fromUtf8("Señor\nżuk\n") << QByteArray("Señor\r\nżuk\r\n");
   }
   void saveWritesWindows1250WithCrLf() {
     QFETCH(QString, text);
@@ -171,9 +170,15 @@ class MainWindowTextTest : public QObject {
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("then");
     QTest::addColumn<QString>("offered");
-    QTest::newRow("Nowy, then Zapisz") << "Nowy1" << "Zapisz1" << "";
-    QTest::newRow("Nowy, then Zapisz jako") << "Nowy1" << "Zapiszjako1" << "";
-    QTest::newRow("Wyczyść, then Zapisz jako") << "Wyczy1" << "Zapiszjako1" << "test1.txt";
+    QTest::newRow("Nowy, then Zapisz") << "Nowy1"
+                                       << "Zapisz1"
+                                       << "";
+    QTest::newRow("Nowy, then Zapisz jako") << "Nowy1"
+                                            << "Zapiszjako1"
+                                            << "";
+    QTest::newRow("Wyczyść, then Zapisz jako") << "Wyczy1"
+                                               << "Zapiszjako1"
+                                               << "test1.txt";
   }
   void saveDialogOffersTheCurrentName() {
     QFETCH(QString, first);
@@ -214,8 +219,7 @@ class MainWindowTextTest : public QObject {
     w.Zapisz1Click();
 
     QCOMPARE(modals->seen, before + 1);
-    QCOMPARE(modals->texts.last(),
-             QStringLiteral("Nie można zapisać pliku „%1”: za długa nazwa pliku.").arg(file));
+    QCOMPARE(modals->texts.last(), QStringLiteral("Nie można zapisać pliku „%1”: za długa nazwa pliku.").arg(file));
     QCOMPARE(ReadFile(file), QByteArray("stara tre\xB6\xE6"));
     QCOMPARE(p.Memo()->toPlainText(), QStringLiteral("nowa"));
   }
@@ -235,8 +239,10 @@ class MainWindowTextTest : public QObject {
     if (!disk.Mounted()) QSKIP("cannot mount a tmpfs here");
     const QString file = QString::fromStdString((disk.Folder() / "dokument.txt").string());
     fixture::WriteFile(file, "stary dokument\r\n");
-    if (readOnly) QVERIFY(disk.MakeReadOnly());
-    else disk.LeaveFree(8192);
+    if (readOnly)
+      QVERIFY(disk.MakeReadOnly());
+    else
+      disk.LeaveFree(8192);
     Program p;
     TForm1& w = p.Start();
     p.Memo()->setPlainText(QString(10 * 1024, 'n'));

@@ -3,19 +3,19 @@
 
 #include <QCheckBox>
 #include <QImage>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScopeGuard>
-#include <QLineEdit>
-#include <QToolButton>
-#include <cstring>
-#include <QMenu>
 #include <QScreen>
-#include <QMenuBar>
 #include <QStatusBar>
 #include <QToolBar>
+#include <QToolButton>
+#include <cstring>
 
-#include "common/version.h"
 #include "app/efekty_menu.h"
+#include "common/version.h"
 #include "tests/app/mainwindow_fixture.h"
 #include "tests/support/read_only_mount.h"
 
@@ -153,10 +153,14 @@ class MainWindowTest : public QObject {
     QTest::addColumn<QString>("answer");  // "<cancel>" cancels the box
     QTest::addColumn<QString>("caption");
     QTest::addColumn<bool>("imieChecked");
-    QTest::newRow("a name") << "Zenek" << "Zenek" << true;
-    QTest::newRow("a name with &") << "Bolek & Lolek" << "Bolek & Lolek" << true;
-    QTest::newRow("empty") << "" << "" << false;
-    QTest::newRow("cancelled") << "<cancel>" << "Stefan" << true;
+    QTest::newRow("a name") << "Zenek"
+                            << "Zenek" << true;
+    QTest::newRow("a name with &") << "Bolek & Lolek"
+                                   << "Bolek & Lolek" << true;
+    QTest::newRow("empty") << ""
+                           << "" << false;
+    QTest::newRow("cancelled") << "<cancel>"
+                               << "Stefan" << true;
   }
   void firstNameInput() {
     QFETCH(QString, answer);
@@ -190,10 +194,18 @@ class MainWindowTest : public QObject {
     QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("box");  // a check box of that window, off before
     QTest::addColumn<QString>("how");
-    QTest::newRow("generation options, Anuluj") << "Opcjegenerowania1" << "CheckBox_Efekt_JezykBlogowy" << "Anuluj";
-    QTest::newRow("generation options, ESC") << "Opcjegenerowania1" << "CheckBox_Efekt_JezykBlogowy" << "ESC";
-    QTest::newRow("program settings, Anuluj") << "Ustawieniaprogramu1" << "CheckBox_GrajDzwiek" << "Anuluj";
-    QTest::newRow("program settings, ESC") << "Ustawieniaprogramu1" << "CheckBox_GrajDzwiek" << "ESC";
+    QTest::newRow("generation options, Anuluj") << "Opcjegenerowania1"
+                                                << "CheckBox_Efekt_JezykBlogowy"
+                                                << "Anuluj";
+    QTest::newRow("generation options, ESC") << "Opcjegenerowania1"
+                                             << "CheckBox_Efekt_JezykBlogowy"
+                                             << "ESC";
+    QTest::newRow("program settings, Anuluj") << "Ustawieniaprogramu1"
+                                              << "CheckBox_GrajDzwiek"
+                                              << "Anuluj";
+    QTest::newRow("program settings, ESC") << "Ustawieniaprogramu1"
+                                           << "CheckBox_GrajDzwiek"
+                                           << "ESC";
   }
   void cancellingAnOptionWindowKeepsTheAddressee() {
     QFETCH(QString, command);
@@ -270,7 +282,7 @@ class MainWindowTest : public QObject {
   // A hand-edited size or place that no screen can show is fitted to the
   // screen's free area; one that fits comes back exactly, also in the file.
   void storedGeometryFitsTheScreen_data() {
-    QTest::addColumn<QRect>("stored");  // x, y, szerokosc, wysokosc
+    QTest::addColumn<QRect>("stored");    // x, y, szerokosc, wysokosc
     QTest::addColumn<QString>("fitted");  // "as stored", or how it is fitted
     QTest::newRow("fits") << QRect(100, 50, 400, 300) << "as stored";
     QTest::newRow("at the free area's corner") << QRect(0, 0, 534, 321) << "as stored";
@@ -285,13 +297,16 @@ class MainWindowTest : public QObject {
     Program p;
     fixture::WriteFile(p.Path("Ustawienia.ini"), QStringLiteral("[Ustawienia programu]\r\nszerokosc=%1\r\n"
                                                                 "wysokosc=%2\r\nx=%3\r\ny=%4\r\nokno=normalne\r\n")
-                                                     .arg(stored.width()).arg(stored.height())
-                                                     .arg(stored.x()).arg(stored.y()).toLatin1());
+                                                     .arg(stored.width())
+                                                     .arg(stored.height())
+                                                     .arg(stored.x())
+                                                     .arg(stored.y())
+                                                     .toLatin1());
     TForm1& w = p.Start();
     const QRect area = QGuiApplication::primaryScreen()->availableVirtualGeometry();
     const QRect shown(w.pos(), w.size());
-    QVERIFY2(area.contains(shown), qPrintable(QString("%1,%2 %3x%4").arg(shown.x()).arg(shown.y())
-                                                   .arg(shown.width()).arg(shown.height())));
+    QVERIFY2(area.contains(shown),
+             qPrintable(QString("%1,%2 %3x%4").arg(shown.x()).arg(shown.y()).arg(shown.width()).arg(shown.height())));
     if (fitted == "as stored") QCOMPARE(shown, stored);
     if (fitted == "whole area") QCOMPARE(shown, area);
     if (fitted == "top left") QCOMPARE(shown, QRect(area.topLeft(), stored.size()));
@@ -300,8 +315,8 @@ class MainWindowTest : public QObject {
 
     w.close();
     const QByteArray ini = fixture::ReadFile(p.Path("Ustawienia.ini"));
-    for (const auto& [key, value] : {std::pair{"szerokosc", shown.width()}, {"wysokosc", shown.height()},
-                                     {"x", shown.x()}, {"y", shown.y()}})
+    for (const auto& [key, value] :
+         {std::pair{"szerokosc", shown.width()}, {"wysokosc", shown.height()}, {"x", shown.x()}, {"y", shown.y()}})
       QVERIFY2(ini.contains("\r\n" + QByteArray(key) + "=" + QByteArray::number(value) + "\r\n"), key);
   }
 
@@ -333,7 +348,8 @@ class MainWindowTest : public QObject {
 
     QCOMPARE(boxes.seen, 1);
     const QString text = boxes.texts.value(0);
-    QVERIFY2(text.startsWith(QStringLiteral("Nie można zapisać ustawień do pliku \"") + p.dir.path()), qPrintable(text));
+    QVERIFY2(text.startsWith(QStringLiteral("Nie można zapisać ustawień do pliku \"") + p.dir.path()),
+             qPrintable(text));
     QVERIFY2(text.contains(QStringLiteral("system plików tylko do odczytu")), qPrintable(text));
     if (how == "Pasekstanu1") {
       QVERIFY(!w.findChild<QStatusBar*>("StatusBar1")->isVisible());
@@ -370,13 +386,15 @@ class MainWindowTest : public QObject {
     QAction* cofnij = w.findChild<QAction*>("Cofnij1");
     QVERIFY(cofnij && !cofnij->isEnabled());
     QVERIFY(!LookOf(cofnij->icon().pixmap(16, QIcon::Disabled)).Enabled());
-    for (const char* name : {"Button_GenerujZdanie", "Button_Zyczenia", "Button_OpcjeGenerowania", "Button_Kopiuj",
-                             "Button_Wyczysc"}) {
+    for (const char* name :
+         {"Button_GenerujZdanie", "Button_Zyczenia", "Button_OpcjeGenerowania", "Button_Kopiuj", "Button_Wyczysc"}) {
       auto* button = w.findChild<QToolButton*>(name);
       QVERIFY2(button && button->isEnabled(), name);
       const Look look = LookOf(button->icon().pixmap(16, QIcon::Normal));
-      QVERIFY2(look.Enabled(), qPrintable(QStringLiteral("%1: saturation %2, lightness %3")
-                                              .arg(name).arg(look.saturation).arg(look.lightness)));
+      QVERIFY2(
+          look.Enabled(),
+          qPrintable(
+              QStringLiteral("%1: saturation %2, lightness %3").arg(name).arg(look.saturation).arg(look.lightness)));
     }
   }
 

@@ -14,11 +14,37 @@ using fixture::Program;
 namespace {
 
 // What Qt's own boxes say when nobody translates them.
-const QStringList kAngielskie = {
-    "Cancel", "Open", "Save", "Apply", "Close", "Yes", "No", "Abort", "Retry", "Ignore", "Discard",
-    "Reset", "Help", "Restore Defaults", "Choose", "Look in:", "File name:", "Files of type:", "Basic colors",
-    "Custom colors", "Pick Screen Color", "Add to Custom Colors", "Hue:", "Sat:", "Val:", "Red:", "Green:",
-    "Blue:", "Alpha channel:", "Show Details...", "Hide Details..."};
+const QStringList kAngielskie = {"Cancel",
+                                 "Open",
+                                 "Save",
+                                 "Apply",
+                                 "Close",
+                                 "Yes",
+                                 "No",
+                                 "Abort",
+                                 "Retry",
+                                 "Ignore",
+                                 "Discard",
+                                 "Reset",
+                                 "Help",
+                                 "Restore Defaults",
+                                 "Choose",
+                                 "Look in:",
+                                 "File name:",
+                                 "Files of type:",
+                                 "Basic colors",
+                                 "Custom colors",
+                                 "Pick Screen Color",
+                                 "Add to Custom Colors",
+                                 "Hue:",
+                                 "Sat:",
+                                 "Val:",
+                                 "Red:",
+                                 "Green:",
+                                 "Blue:",
+                                 "Alpha channel:",
+                                 "Show Details...",
+                                 "Hide Details..."};
 
 QStringList Texts(QWidget* box) {
   QStringList texts;
@@ -39,14 +65,22 @@ class PolskieOknaTest : public QObject {
   void everyBoxSpeaksPolish_data() {
     QTest::addColumn<QString>("how");
     QTest::addColumn<QString>("button");  // a button the box must have
-    QTest::newRow("first name") << "Imie" << "Anuluj";
-    QTest::newRow("new emoticon") << "Button_NowaEmotka" << "Anuluj";
-    QTest::newRow("edited emoticon") << "Button_EdycjaEmotki" << "Anuluj";
-    QTest::newRow("save as") << "Zapiszjako1" << "Anuluj";
-    QTest::newRow("sound file") << "Button_WybierzDzwiek" << "Anuluj";
-    QTest::newRow("background colour") << "Button_ZmienTlo" << "Anuluj";
-    QTest::newRow("font") << "ButtonZmienCzcionke" << "Anuluj";
-    QTest::newRow("error") << "zd1" << "OK";
+    QTest::newRow("first name") << "Imie"
+                                << "Anuluj";
+    QTest::newRow("new emoticon") << "Button_NowaEmotka"
+                                  << "Anuluj";
+    QTest::newRow("edited emoticon") << "Button_EdycjaEmotki"
+                                     << "Anuluj";
+    QTest::newRow("save as") << "Zapiszjako1"
+                             << "Anuluj";
+    QTest::newRow("sound file") << "Button_WybierzDzwiek"
+                                << "Anuluj";
+    QTest::newRow("background colour") << "Button_ZmienTlo"
+                                       << "Anuluj";
+    QTest::newRow("font") << "ButtonZmienCzcionke"
+                          << "Anuluj";
+    QTest::newRow("error") << "zd1"
+                           << "OK";
   }
   void everyBoxSpeaksPolish() {
     QFETCH(QString, how);

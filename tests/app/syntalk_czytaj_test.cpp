@@ -27,8 +27,10 @@ struct NoSpeechServer {
 // No speech server, and a "speech-dispatcher" that takes a second to fail.
 struct SlowFailingServerProgram : NoSpeechServer {
   SlowFailingServerProgram() {
-    fixture::WriteFile(dir.filePath("speech-dispatcher"),
-                       ("#!/bin/sh\n/usr/bin/touch '" + Started() + "'\n/usr/bin/sleep 1\n/usr/bin/touch '" + Done() + "'\nexit 1\n").toUtf8());
+    fixture::WriteFile(
+        dir.filePath("speech-dispatcher"),
+        ("#!/bin/sh\n/usr/bin/touch '" + Started() + "'\n/usr/bin/sleep 1\n/usr/bin/touch '" + Done() + "'\nexit 1\n")
+            .toUtf8());
     QFile::setPermissions(dir.filePath("speech-dispatcher"), QFile::ReadOwner | QFile::ExeOwner);
   }
   QString Started() const { return dir.filePath("started"); }
@@ -54,8 +56,8 @@ void SyntalkCzytajTest::readsTheSelectionOrTheWholeText_data() {
   QTest::addColumn<int>("from");
   QTest::addColumn<int>("to");
   QTest::addColumn<QStringList>("spoken");
-  QTest::newRow("whole text, line breaks kept") << "Ty łosiu!\nSpadaj." << 0 << 0
-                                                << QStringList{"Ty łosiu!\r\n", "Spadaj."};
+  QTest::newRow("whole text, line breaks kept")
+      << "Ty łosiu!\nSpadaj." << 0 << 0 << QStringList{"Ty łosiu!\r\n", "Spadaj."};
   QTest::newRow("the selection only") << "Raz. Dwa\nTrzy. Cztery." << 5 << 14 << QStringList{"Dwa\r\n", "Trzy."};
   QTest::newRow("empty text sends nothing") << "" << 0 << 0 << QStringList{};
 }

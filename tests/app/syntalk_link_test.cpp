@@ -1,12 +1,12 @@
+#include "app/syntalk_link.h"
+
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-
 #include <memory>
 
-#include "app/syntalk_link.h"
 #include "common/codepage.h"
 #include "tests/app/fake_speech_server.h"
 #include "tests/support/environment.h"
@@ -85,7 +85,8 @@ struct StartableServer {
 
 // One that comes up a second after it is started; `done` exists from then on.
 struct SlowServer {
-  SlowServer() : start(QStringLiteral("/usr/bin/sleep 1; /bin/ln -s \"$SERVER\" \"$LINK\"; /usr/bin/touch '") + done + "'") {}
+  SlowServer()
+      : start(QStringLiteral("/usr/bin/sleep 1; /bin/ln -s \"$SERVER\" \"$LINK\"; /usr/bin/touch '") + done + "'") {}
   QTemporaryDir doneDir;
   QString done = doneDir.filePath("done");
   StartableServer start;
@@ -114,16 +115,15 @@ class SyntalkLinkTest : public QObject {
 void SyntalkLinkTest::readSpeaksTheTextSentenceBySentence_data() {
   QTest::addColumn<QString>("text");
   QTest::addColumn<QStringList>("spoken");
-  QTest::newRow("sentences") << "Ty łosiu! Ty głąbie? Spadaj."
-                             << QStringList{"Ty łosiu! ", "Ty głąbie? ", "Spadaj."};
-  QTest::newRow("line breaks end sentences")
-      << "Pierwsza linia\r\ndruga... trzecia\r\n\r\n" << QStringList{"Pierwsza linia\r\n", "druga... ", "trzecia\r\n\r\n"};
-  QTest::newRow("dots inside words stay") << "Wersja 1.4 i www.google.pl." << QStringList{"Wersja 1.4 i www.google.pl."};
+  QTest::newRow("sentences") << "Ty łosiu! Ty głąbie? Spadaj." << QStringList{"Ty łosiu! ", "Ty głąbie? ", "Spadaj."};
+  QTest::newRow("line breaks end sentences") << "Pierwsza linia\r\ndruga... trzecia\r\n\r\n"
+                                             << QStringList{"Pierwsza linia\r\n", "druga... ", "trzecia\r\n\r\n"};
+  QTest::newRow("dots inside words stay")
+      << "Wersja 1.4 i www.google.pl." << QStringList{"Wersja 1.4 i www.google.pl."};
   QTest::newRow("a lone dot line stays text") << "Ala\r\n.\r\nkot" << QStringList{"Ala\r\n", ".\r\n", "kot"};
   QTest::newRow("a line starting with a dot") << ".QUIT\r\n..\r\n" << QStringList{".QUIT\r\n", "..\r\n"};
   QTest::newRow("commands stay text") << "a\r\nQUIT\r\nCANCEL all" << QStringList{"a\r\n", "QUIT\r\n", "CANCEL all"};
-  QTest::newRow("bare line breaks arrive as the protocol's")
-      << "a\n.\rQUIT" << QStringList{"a\r\n", ".\r\n", "QUIT"};
+  QTest::newRow("bare line breaks arrive as the protocol's") << "a\n.\rQUIT" << QStringList{"a\r\n", ".\r\n", "QUIT"};
   QTest::newRow("leading blank lines join the first sentence") << "\r\n\r\n  Hej." << QStringList{"\r\n\r\n  Hej."};
   QTest::newRow("nothing to say") << " \r\n\t" << QStringList{};
 }
@@ -181,7 +181,9 @@ void SyntalkLinkTest::pauseTwiceGoesOnFromTheSentenceReached() {
   QVERIFY(link.ExecuteMacro("[pause]", false));
   QVERIFY(link.ExecuteMacro("[pause]", false));
   QStringList expected = resumed.isEmpty() ? QStringList{} : QStringList{"CANCEL self"};
-  for (const QString& sentence : resumed) expected << "SPEAK" << "text:" + sentence;
+  for (const QString& sentence : resumed)
+    expected << "SPEAK"
+             << "text:" + sentence;
   QTRY_COMPARE(server.Log(0).mid(before), expected);
 }
 

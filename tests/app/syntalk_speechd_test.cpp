@@ -2,6 +2,8 @@
 // are installed: a private server with its own configuration, writing its
 // sound into a file, so it runs headless and leaves the user's server alone.
 
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -9,9 +11,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
-
 #include <csignal>
-#include <unistd.h>
 
 #include "app/syntalk_link.h"
 #include "common/codepage.h"
@@ -37,7 +37,7 @@ class PrivateSpeechServer {
   void Start(const QString& program) {
     const QString home = dir_.filePath("home");
     WriteFile(home + "/.asoundrc", "pcm.!default {\n  type file\n  slave.pcm \"null\"\n  file \"" +
-                                        SoundFile().toUtf8() + "\"\n  format \"raw\"\n}\n");
+                                       SoundFile().toUtf8() + "\"\n  format \"raw\"\n}\n");
     WriteFile(dir_.filePath("conf/speechd.conf"),
               "AudioOutputMethod \"alsa\"\nDefaultLanguage \"pl\"\n"
               "AddModule \"espeak-ng\" \"sd_espeak-ng\" \"espeak-ng.conf\"\nDefaultModule espeak-ng\n");

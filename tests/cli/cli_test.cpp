@@ -1,9 +1,8 @@
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -44,7 +43,7 @@ class Cli : public ::testing::Test {
     for (std::string_view kategoria : klatwomat::kKategorie)
       for (const char* folder : {"Neutrealne", "Grupa"})
         WriteBytes(Program() / "Texty" / folder / (std::string(kategoria) + ".txt"),
-                  std::string(folder).substr(0, 1) + std::string(kategoria) + "\r\n");
+                   std::string(folder).substr(0, 1) + std::string(kategoria) + "\r\n");
   }
 
   Result Run(std::vector<std::string> args, const std::string& input = {}) {
@@ -125,8 +124,8 @@ TEST_F(Cli, FirstNameOpensTheText) {
 TEST_F(Cli, ReadsTheStoredSettingsAndWritesNoFile) {
   OneEntryLists();
   WriteBytes(Program() / "Ustawienia.ini",
-            "[Opcje generowania]\r\nRozpoczynajZdaniaWielkimiLiterami=1\r\nGenerujZdaniaOdNowejLinijki=1\r\n"
-            "[Adresat]\r\nplec=grupa\r\n");
+             "[Opcje generowania]\r\nRozpoczynajZdaniaWielkimiLiterami=1\r\nGenerujZdaniaOdNowejLinijki=1\r\n"
+             "[Adresat]\r\nplec=grupa\r\n");
   std::set<fs::path> before(fs::recursive_directory_iterator(Program()), {});
   const std::string ini = ReadBytes(Program() / "Ustawienia.ini");
   const Result r = RunIn({"zdania", "3", "--ziarno", "9"});
@@ -146,11 +145,12 @@ TEST_F(Cli, ReadsTheStoredSettingsAndWritesNoFile) {
 TEST_F(Cli, BadValueIsToldAndTheRestStillCounts) {
   OneEntryLists();
   WriteBytes(Program() / "Ustawienia.ini",
-            "[Ustawienia (czcionka)]\r\nkolor=czerwony\r\n[Opcje generowania]\r\nGenerujZdaniaOdNowejLinijki=1\r\n");
+             "[Ustawienia (czcionka)]\r\nkolor=czerwony\r\n[Opcje generowania]\r\nGenerujZdaniaOdNowejLinijki=1\r\n");
   const Result r = RunIn({"zdania", "2", "--ziarno", "4"});
   ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.err, "klatwomat-cli: ostrzeżenie: „Ustawienia.ini”, [Ustawienia (czcionka)] kolor: nieprawidłowa "
-                   "wartość „czerwony” — użyto domyślnej.\n");
+  EXPECT_EQ(r.err,
+            "klatwomat-cli: ostrzeżenie: „Ustawienia.ini”, [Ustawienia (czcionka)] kolor: nieprawidłowa "
+            "wartość „czerwony” — użyto domyślnej.\n");
   EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 2) << "each sentence on a line of its own: " << r.out;
 }
 
@@ -159,7 +159,11 @@ TEST_F(Cli, Cp1250OutputKeepsTheTextAsItStands) {
   WriteBytes(Program() / "Ustawienia.ini", "[Opcje generowania]\r\nGenerujZdaniaOdNowejLinijki=1\r\n");
   const Result r = RunIn({"zyczenia", "--ziarno", "3", "--cp1250"});
   ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_NE(r.out.find("\xBF" "ycz\xEA" " ci"), std::string::npos) << "życzę ci in Windows-1250";
+  EXPECT_NE(r.out.find("\xBF"
+                       "ycz\xEA"
+                       " ci"),
+            std::string::npos)
+      << "życzę ci in Windows-1250";
   EXPECT_EQ(r.out.substr(r.out.size() - 2), "\r\n");
 }
 
@@ -198,7 +202,12 @@ TEST_F(Cli, EffectsWorkOnUtf8AndOnRawBytes) {
       {{"efekt", "Usuń polskie litery"}, "Señor 😀 zażółć Привет", "Señor 😀 zazolc Привет"},
       // Windows-1250 output cannot hold them: "?". Raw unassigned bytes are no
       // escape; 0x81, which could start one, is such a character.
-      {{"efekt", "Wszystkie na wielkie", "--cp1250"}, "\x81" "241\x83" "a\x98", "?241\x83" "A\x98"},
+      {{"efekt", "Wszystkie na wielkie", "--cp1250"},
+       "\x81"
+       "241\x83"
+       "a\x98",
+       "?241\x83"
+       "A\x98"},
   };
   for (auto& c : cases) {
     const Result r = Run(c.args, c.in);
@@ -207,7 +216,10 @@ TEST_F(Cli, EffectsWorkOnUtf8AndOnRawBytes) {
   }
   const Result losowo = Run({"efekt", "Losowo", "--ziarno", "4"}, "abcdefghij");
   EXPECT_EQ(Run({"efekt", "Losowo", "--ziarno", "4"}, "abcdefghij").out, losowo.out);
-  EXPECT_EQ(klatwomat::EfektWielkoscLiter(losowo.out, "Wszystkie na ma\xB3" "e"), "abcdefghij");
+  EXPECT_EQ(klatwomat::EfektWielkoscLiter(losowo.out,
+                                          "Wszystkie na ma\xB3"
+                                          "e"),
+            "abcdefghij");
 }
 
 TEST_F(Cli, BadCallsGetAMessageAndTheUsage) {
@@ -244,8 +256,8 @@ TEST_F(Cli, CheckReportsEveryKindOfFault) {
   const fs::path texty = Program() / "Texty";
   EXPECT_EQ(RunIn({"sprawdz"}).status, 0);
 
-  WriteBytes(texty / "Neutrealne" / "Masz.txt", "a\r\n a\r\na\r\n\r\n");                // blank-padded, duplicate
-  WriteBytes(texty / "Meskie" / "Skad.txt", "Gr\xC3\xB3jca\r\n");                       // UTF-8
+  WriteBytes(texty / "Neutrealne" / "Masz.txt", "a\r\n a\r\na\r\n\r\n");  // blank-padded, duplicate
+  WriteBytes(texty / "Meskie" / "Skad.txt", "Gr\xC3\xB3jca\r\n");         // UTF-8
   const Result warnings = RunIn({"sprawdz"});
   EXPECT_EQ(warnings.status, 0) << warnings.out;
   EXPECT_NE(warnings.out.find("Masz.txt:2: uwaga: wpis ma odstęp"), std::string::npos) << warnings.out;
@@ -285,9 +297,11 @@ TEST_F(Cli, CheckReportsEveryKindOfFault) {
 // with any line end, serve the same text; nothing turns into "?".
 TEST_F(Cli, ListsInEitherEncodingAndAnyLineEnd) {
   const std::pair<const char*, std::string> folders[] = {
-      {"Neutrealne", "\xEF\xBB\xBF" "\r\rÑandú 😀 Привет\r"},  // UTF-8, BOM, lone CR
-      {"Grupa", "\n\xBF\xF3\xB3w\n"},                       // Windows-1250, LF: żółw
-      {"Meskie", "\r\nżuk ñ\r\n"},                          // UTF-8, CR LF
+      {"Neutrealne",
+       "\xEF\xBB\xBF"
+       "\r\rÑandú 😀 Привет\r"},        // UTF-8, BOM, lone CR
+      {"Grupa", "\n\xBF\xF3\xB3w\n"},  // Windows-1250, LF: żółw
+      {"Meskie", "\r\nżuk ñ\r\n"},     // UTF-8, CR LF
   };
   for (const auto& [folder, bytes] : folders)
     for (std::string_view kategoria : klatwomat::kKategorie)
@@ -331,7 +345,8 @@ TEST_F(Cli, CheckAndGenerationRefuseWhatIsNotAReadableList) {
         << c.name << ": " << check.out;
     const Result zdania = RunIn({"zdania", "100", "--ziarno", "1"});
     EXPECT_EQ(zdania.status, 1) << c.name << ": " << zdania.err;
-    EXPECT_NE(zdania.err.find(lista.string() + "”: " + c.reason + "."), std::string::npos) << c.name << ": " << zdania.err;
+    EXPECT_NE(zdania.err.find(lista.string() + "”: " + c.reason + "."), std::string::npos)
+        << c.name << ": " << zdania.err;
     fs::remove_all(Program() / "Texty");
   }
 }
@@ -392,8 +407,9 @@ TEST_F(Cli, UsersOwnListsTakeThePlaceOfTheShippedOnes) {
   const Result check = RunIn({"sprawdz"});
   EXPECT_EQ(check.status, 0) << check.out;
   const fs::path own = UsersLists() / "Grupa" / "Masz.txt";
-  EXPECT_NE(check.out.find(own.string() + ": własna lista, zamiast " + (Program() / "Texty" / "Grupa" / "Masz.txt").string()),
-            std::string::npos)
+  EXPECT_NE(
+      check.out.find(own.string() + ": własna lista, zamiast " + (Program() / "Texty" / "Grupa" / "Masz.txt").string()),
+      std::string::npos)
       << check.out;
   EXPECT_NE(check.out.find((UsersLists() / "Meskei" / "Masz.txt").string() + ": uwaga: program nie czyta tego pliku"),
             std::string::npos)

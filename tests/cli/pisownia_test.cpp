@@ -37,7 +37,7 @@ TEST_F(PisowniaTest, FindsTheWordsTheDictionaryDoesNotKnow) {
       {"Zażółć gęślą jaźń, ty gamoniu!", {}},  // a capital at the start is still the word
       {"masz rozum jak kotta w worku", {"kotta"}},
       {"kotta i kotta, i jeszcze psaa", {"kotta", "psaa"}},  // each once, in order
-      {"wyślę cię na 3D-kurs biało-czerwonym busem", {}},  // digits and hyphens split words
+      {"wyślę cię na 3D-kurs biało-czerwonym busem", {}},    // digits and hyphens split words
       {"x y z", {}},                                         // one letter is not a word
   };
   for (const Case& c : cases) EXPECT_EQ(pisownia_.NieznaneSlowa(c.tekst), c.nieznane) << c.tekst;

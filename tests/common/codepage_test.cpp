@@ -56,39 +56,86 @@ TEST(Codepage, UnassignedBytesBecomeReplacementCharacter) {
 TEST(Codepage, CharactersWithoutAFormBecomeQuestionMarksInRawOutput) {
   const auto raw = [](std::string_view utf8) { return ToCp1250Bytes(Utf8ToCp1250(utf8)); };
   EXPECT_EQ(raw("\xE2\x82\xAC \xE2\x98\x83 \xF0\x9F\x98\x80"), "\x80 ? ?");  // € ☃ 😀
-  EXPECT_EQ(raw("a\xC3" "b\xFF" "c"), "a?b?c");                           // malformed
-  EXPECT_EQ(raw("\xC0\x80"), "??");                                        // overlong NUL
+  EXPECT_EQ(raw("a\xC3"
+                "b\xFF"
+                "c"),
+            "a?b?c");                // malformed
+  EXPECT_EQ(raw("\xC0\x80"), "??");  // overlong NUL
   EXPECT_EQ(raw(std::string("a\0b", 3)), std::string("a\0b", 3));
 }
 
 TEST(Codepage, CharactersWithoutAFormTravelAsEscapes) {
-  EXPECT_EQ(Utf8ToCp1250("\xF0\x9F\x98\x80"), "\x81" "128512" "\x83");  // 😀
-  EXPECT_EQ(Utf8ToCp1250("\xC3\xB1"), "\x81" "241" "\x83");             // ñ
-  EXPECT_EQ(Utf8ToCp1250("a\xC3" "b"), "a\x81" "65533" "\x83" "b");     // malformed: U+FFFD
-  EXPECT_EQ(Cp1250ToUtf8("x\x81" "128512" "\x83y"), "x\xF0\x9F\x98\x80y");
+  EXPECT_EQ(Utf8ToCp1250("\xF0\x9F\x98\x80"),
+            "\x81"
+            "128512"
+            "\x83");  // 😀
+  EXPECT_EQ(Utf8ToCp1250("\xC3\xB1"),
+            "\x81"
+            "241"
+            "\x83");  // ñ
+  EXPECT_EQ(Utf8ToCp1250("a\xC3"
+                         "b"),
+            "a\x81"
+            "65533"
+            "\x83"
+            "b");  // malformed: U+FFFD
+  EXPECT_EQ(Cp1250ToUtf8("x\x81"
+                         "128512"
+                         "\x83y"),
+            "x\xF0\x9F\x98\x80y");
 }
 
 TEST(Codepage, OnlyAWellFormedEscapeIsOne) {
   const std::string notEscapes[] = {
-      "\x81" "\x83",         "\x81" "0241" "\x83",  // no digits; a leading zero
-      "\x81" "322" "\x83",   // ł has a byte of its own
-      "\x81" "65" "\x83",    "\x81" "55296" "\x83",  // ASCII; a surrogate
-      "\x81" "1114112" "\x83", "\x81" "12345678" "\x83",  // past U+10FFFF; too long
-      "\x81" "241",          "\x81" "241x\x83",
+      "\x81"
+      "\x83",
+      "\x81"
+      "0241"
+      "\x83",  // no digits; a leading zero
+      "\x81"
+      "322"
+      "\x83",  // ł has a byte of its own
+      "\x81"
+      "65"
+      "\x83",
+      "\x81"
+      "55296"
+      "\x83",  // ASCII; a surrogate
+      "\x81"
+      "1114112"
+      "\x83",
+      "\x81"
+      "12345678"
+      "\x83",  // past U+10FFFF; too long
+      "\x81"
+      "241",
+      "\x81"
+      "241x\x83",
   };
   for (const std::string& text : notEscapes) {
     EXPECT_EQ(EscapeLength(text, 0), 0u) << Cp1250ToUtf8(text);
     EXPECT_FALSE(HasEscapes(text));
     EXPECT_EQ(Cp1250ToUtf8(text).substr(0, 3), "\xEF\xBF\xBD");  // the 0x81 itself
   }
-  EXPECT_EQ(EscapeLength("\x81" "1114111" "\x83", 0), 9u);
+  EXPECT_EQ(EscapeLength("\x81"
+                         "1114111"
+                         "\x83",
+                         0),
+            9u);
 }
 
 // A Windows-1250 file may hold the unassigned bytes; they must not combine
 // with the digits after them into a character the file never had.
 TEST(Codepage, RawUnassignedBytesAreNeverTakenForAnEscape) {
-  const std::string file = "a\x81" "128512" "\x83" "b\x98";
-  EXPECT_EQ(Cp1250ToUtf8(FromCp1250Bytes(file)), "a\xEF\xBF\xBD" "128512\xEF\xBF\xBD" "b\xEF\xBF\xBD");
+  const std::string file =
+      "a\x81"
+      "128512"
+      "\x83"
+      "b\x98";
+  EXPECT_EQ(Cp1250ToUtf8(FromCp1250Bytes(file)),
+            "a\xEF\xBF\xBD"
+            "128512\xEF\xBF\xBD"
+            "b\xEF\xBF\xBD");
   EXPECT_EQ(FromCp1250Bytes("za\xBF\xF3\xB3\xE6\x83\x98"), "za\xBF\xF3\xB3\xE6\x83\x98");
 }
 
@@ -105,8 +152,8 @@ TEST(Codepage, CharactersAreCountedWithEscapes) {
 }
 
 TEST(Codepage, EscapedLettersFollowUnicodeCase) {
-  EXPECT_EQ(Cp1250ToUtf8(UpperChar(Utf8ToCp1250("\xC3\xB1"))), "\xC3\x91");   // ñ -> Ñ
-  EXPECT_EQ(Cp1250ToUtf8(LowerChar(Utf8ToCp1250("\xD0\x9F"))), "\xD0\xBF");   // П -> п
+  EXPECT_EQ(Cp1250ToUtf8(UpperChar(Utf8ToCp1250("\xC3\xB1"))), "\xC3\x91");  // ñ -> Ñ
+  EXPECT_EQ(Cp1250ToUtf8(LowerChar(Utf8ToCp1250("\xD0\x9F"))), "\xD0\xBF");  // П -> п
   EXPECT_EQ(UpperChar(Utf8ToCp1250("\xF0\x9F\x98\x80")), Utf8ToCp1250("\xF0\x9F\x98\x80"));
   EXPECT_EQ(UpperChar("\xBF"), "\xAF");  // ż -> Ż, a byte of the code page
 }
@@ -120,12 +167,26 @@ TEST(Codepage, Utf8RoundTripIsIdentity) {
     const int length = std::uniform_int_distribution<int>(0, 12)(random);
     for (int k = 0; k < length; ++k) {
       switch (random() % 6) {
-        case 0: text += pick(0, 0x7F); break;
-        case 1: text += Cp1250ToUnicode(static_cast<unsigned char>(pick(0x80, 0xFF))); break;
-        case 2: text += pick(0x80, 0x7FF); break;
-        case 3: text += pick(0x300, 0x36F); break;  // combining marks
-        case 4: { char32_t c = pick(0x800, 0xFFFD); text += (c >= 0xD800 && c <= 0xDFFF) ? 0xFFFD : c; break; }
-        default: text += pick(0x10000, 0x10FFFF); break;
+        case 0:
+          text += pick(0, 0x7F);
+          break;
+        case 1:
+          text += Cp1250ToUnicode(static_cast<unsigned char>(pick(0x80, 0xFF)));
+          break;
+        case 2:
+          text += pick(0x80, 0x7FF);
+          break;
+        case 3:
+          text += pick(0x300, 0x36F);
+          break;  // combining marks
+        case 4: {
+          char32_t c = pick(0x800, 0xFFFD);
+          text += (c >= 0xD800 && c <= 0xDFFF) ? 0xFFFD : c;
+          break;
+        }
+        default:
+          text += pick(0x10000, 0x10FFFF);
+          break;
       }
     }
     const std::string bytes = ToUtf8(text);

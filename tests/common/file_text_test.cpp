@@ -25,23 +25,29 @@ TEST_P(Decoding, ReadsEitherEncoding) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, Decoding,
-    ::testing::Values(
-        DecodeCase{"empty", "", FileEncoding::Windows1250, ""},
-        DecodeCase{"ascii_is_windows_1250", "kot\r\npies", FileEncoding::Windows1250, "kot\r\npies"},
-        DecodeCase{"windows_1250", "\xBF\xB9\x64\x65\xB3\xE6", FileEncoding::Windows1250, "żądełć"},
-        DecodeCase{"utf8", "żądło\nñ 😀", FileEncoding::Utf8, "żądło\nñ 😀"},
-        DecodeCase{"utf8_with_bom", "\xEF\xBB\xBFżuk\r", FileEncoding::Utf8WithBom, "żuk\r"},
-        DecodeCase{"bom_over_ascii", "\xEF\xBB\xBFkot", FileEncoding::Utf8WithBom, "kot"},
-        // Polish in Windows-1250 is not well-formed UTF-8 ("ó" then "w").
-        DecodeCase{"cp1250_that_is_not_utf8", "g\xF3ra", FileEncoding::Windows1250, "góra"},
-        // Two Windows-1250 letters that happen to form UTF-8 ("Ĺ" "‚" = U+0142 ł).
-        DecodeCase{"valid_utf8_wins", "\xC5\x82", FileEncoding::Utf8, "ł"},
-        DecodeCase{"unassigned_byte", "a\x81" "1\x83", FileEncoding::Windows1250, "a\xEF\xBF\xBD" "1\xEF\xBF\xBD"}),
+    ::testing::Values(DecodeCase{"empty", "", FileEncoding::Windows1250, ""},
+                      DecodeCase{"ascii_is_windows_1250", "kot\r\npies", FileEncoding::Windows1250, "kot\r\npies"},
+                      DecodeCase{"windows_1250", "\xBF\xB9\x64\x65\xB3\xE6", FileEncoding::Windows1250, "żądełć"},
+                      DecodeCase{"utf8", "żądło\nñ 😀", FileEncoding::Utf8, "żądło\nñ 😀"},
+                      DecodeCase{"utf8_with_bom", "\xEF\xBB\xBFżuk\r", FileEncoding::Utf8WithBom, "żuk\r"},
+                      DecodeCase{"bom_over_ascii", "\xEF\xBB\xBFkot", FileEncoding::Utf8WithBom, "kot"},
+                      // Polish in Windows-1250 is not well-formed UTF-8 ("ó" then "w").
+                      DecodeCase{"cp1250_that_is_not_utf8", "g\xF3ra", FileEncoding::Windows1250, "góra"},
+                      // Two Windows-1250 letters that happen to form UTF-8 ("Ĺ" "‚" = U+0142 ł).
+                      DecodeCase{"valid_utf8_wins", "\xC5\x82", FileEncoding::Utf8, "ł"},
+                      DecodeCase{"unassigned_byte",
+                                 "a\x81"
+                                 "1\x83",
+                                 FileEncoding::Windows1250,
+                                 "a\xEF\xBF\xBD"
+                                 "1\xEF\xBF\xBD"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FileText, WrittenBackInTheEncodingItWasReadIn) {
   for (const std::string& bytes : {std::string("\xBF\xB9\r\nkot\r\n"), std::string("żą\nkot\n"),
-                                   std::string("\xEF\xBB\xBF" "żą\rkot"), std::string("ñ 😀 Привет\r\n")}) {
+                                   std::string("\xEF\xBB\xBF"
+                                               "żą\rkot"),
+                                   std::string("ñ 😀 Привет\r\n")}) {
     const FileText file = DecodeFileText(bytes);
     const EncodedFile back = EncodeFileText(file.text, file.encoding);
     EXPECT_EQ(back.bytes, bytes);

@@ -2,12 +2,13 @@
 // <prefix>/share, the settings beside the program or in the user's config
 // folder, the user's own lists in the user's data folder.
 
+#include "common/katalogi.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
 #include <string>
 
-#include "common/katalogi.h"
 #include "tests/support/files.h"
 #include "tests/support/read_only_mount.h"
 

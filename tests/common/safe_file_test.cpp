@@ -92,33 +92,55 @@ TEST_P(ReadFault, GivesTheRealReasonWithoutBlocking) {
   EXPECT_EQ(run.out, c.reason);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ReadFault,
-    ::testing::Values(
-        ReadCase{"Missing", [](const fs::path& f) { return f / "brak.txt"; }, "brak pliku"},
-        ReadCase{"Folder", [](const fs::path& f) { fs::create_directory(f / "d"); return f / "d"; }, "to jest folder"},
-        ReadCase{"Pipe",
-                 [](const fs::path& f) { ::mkfifo((f / "p").c_str(), 0666); return f / "p"; },
-                 "to nie jest zwykły plik"},
-        ReadCase{"LinkToDevZero",
-                 [](const fs::path& f) { fs::create_symlink("/dev/zero", f / "z"); return f / "z"; },
-                 "to nie jest zwykły plik"},
-        ReadCase{"LinkLoop",
-                 [](const fs::path& f) { fs::create_symlink(f / "l", f / "l"); return f / "l"; },
-                 "zapętlone dowiązania symboliczne"},
-        ReadCase{"FileAsFolder",
-                 [](const fs::path& f) { Write(f / "plik", "x"); return f / "plik" / "a.txt"; },
-                 "część ścieżki nie jest folderem"},
-        ReadCase{"FolderWithoutSearchPermission",
-                 [](const fs::path& f) {
-                   fs::create_directory(f / "zamkniety");
-                   Write(f / "zamkniety" / "a.txt", "x");
-                   fs::permissions(f / "zamkniety", fs::perms::owner_read | fs::perms::others_read);
-                   return f / "zamkniety" / "a.txt";
-                 },
-                 "brak uprawnień", true},
-        ReadCase{"Readable", [](const fs::path& f) { Write(f / "a.txt", "abc"); return f / "a.txt"; }, "read 3"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, ReadFault,
+                         ::testing::Values(ReadCase{"Missing", [](const fs::path& f) { return f / "brak.txt"; },
+                                                    "brak pliku"},
+                                           ReadCase{"Folder",
+                                                    [](const fs::path& f) {
+                                                      fs::create_directory(f / "d");
+                                                      return f / "d";
+                                                    },
+                                                    "to jest folder"},
+                                           ReadCase{"Pipe",
+                                                    [](const fs::path& f) {
+                                                      ::mkfifo((f / "p").c_str(), 0666);
+                                                      return f / "p";
+                                                    },
+                                                    "to nie jest zwykły plik"},
+                                           ReadCase{"LinkToDevZero",
+                                                    [](const fs::path& f) {
+                                                      fs::create_symlink("/dev/zero", f / "z");
+                                                      return f / "z";
+                                                    },
+                                                    "to nie jest zwykły plik"},
+                                           ReadCase{"LinkLoop",
+                                                    [](const fs::path& f) {
+                                                      fs::create_symlink(f / "l", f / "l");
+                                                      return f / "l";
+                                                    },
+                                                    "zapętlone dowiązania symboliczne"},
+                                           ReadCase{"FileAsFolder",
+                                                    [](const fs::path& f) {
+                                                      Write(f / "plik", "x");
+                                                      return f / "plik" / "a.txt";
+                                                    },
+                                                    "część ścieżki nie jest folderem"},
+                                           ReadCase{"FolderWithoutSearchPermission",
+                                                    [](const fs::path& f) {
+                                                      fs::create_directory(f / "zamkniety");
+                                                      Write(f / "zamkniety" / "a.txt", "x");
+                                                      fs::permissions(f / "zamkniety",
+                                                                      fs::perms::owner_read | fs::perms::others_read);
+                                                      return f / "zamkniety" / "a.txt";
+                                                    },
+                                                    "brak uprawnień", true},
+                                           ReadCase{"Readable",
+                                                    [](const fs::path& f) {
+                                                      Write(f / "a.txt", "abc");
+                                                      return f / "a.txt";
+                                                    },
+                                                    "read 3"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A full disk: the write fails part way; the old file stays as it was and the
 // temporary file goes.

@@ -1,9 +1,9 @@
 // The name, version and web address every window and the command line show
 // come from project() in CMakeLists.txt; a new release changes them here too.
 
-#include <gtest/gtest.h>
-
 #include "common/version.h"
+
+#include <gtest/gtest.h>
 
 namespace klatwomat {
 namespace {

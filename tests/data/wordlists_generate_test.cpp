@@ -5,8 +5,8 @@
 #include <filesystem>
 
 #include "common/codepage.h"
-#include "generator/generator.h"
 #include "common/random.h"
+#include "generator/generator.h"
 
 namespace klatwomat {
 namespace {

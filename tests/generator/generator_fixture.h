@@ -73,8 +73,7 @@ class GeneratorTest : public ::testing::Test {
   }
 
   // Writes the UTF-8 entries as a Windows-1250 list with CR LF line ends.
-  void Lista(const std::string& folder, const std::string& kategoria,
-             const std::vector<std::string>& wpisy) {
+  void Lista(const std::string& folder, const std::string& kategoria, const std::vector<std::string>& wpisy) {
     std::string bajty;
     for (const auto& wpis : wpisy) bajty += W(wpis) + "\r\n";
     ListaBajty(folder, kategoria, bajty);

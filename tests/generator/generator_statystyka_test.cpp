@@ -19,17 +19,27 @@ void ExpectAbout(int count, int trials, double p, const std::string& what) {
   EXPECT_NEAR(count, mean, 5 * sigma) << what << ": " << count << " of " << trials;
 }
 
-const char* const kKategorie[] = {
-    "Przymiotnik_mianownik", "Rzeczownik_wolacz", "Masz", "Skad", "Imieslow",
-    "Reczownik_dopelniacz", "Czasownik_rozkazujacy", "Przymiotnik_narzednik", "Reczownik_czym",
-    "Cale_zdania", "Zrobie_ci", "Wygladasz", "Grozby", "Pytania"};
+const char* const kKategorie[] = {"Przymiotnik_mianownik",
+                                  "Rzeczownik_wolacz",
+                                  "Masz",
+                                  "Skad",
+                                  "Imieslow",
+                                  "Reczownik_dopelniacz",
+                                  "Czasownik_rozkazujacy",
+                                  "Przymiotnik_narzednik",
+                                  "Reczownik_czym",
+                                  "Cale_zdania",
+                                  "Zrobie_ci",
+                                  "Wygladasz",
+                                  "Grozby",
+                                  "Pytania"};
 
 class Statystyka : public GeneratorTest {
  protected:
   Statystyka() {
     for (const char* kategoria : kKategorie) {
-      Lista("Meskie", kategoria, {std::string(kategoria) + "1", std::string(kategoria) + "2",
-                                  std::string(kategoria) + "3"});
+      Lista("Meskie", kategoria,
+            {std::string(kategoria) + "1", std::string(kategoria) + "2", std::string(kategoria) + "3"});
     }
     std::vector<std::string> zyczenia;
     for (int i = 10; i < 40; ++i) zyczenia.push_back("[w" + std::to_string(i) + "]");
@@ -99,7 +109,9 @@ TEST_F(Statystyka, MarksAndEmoticonsFollowTheFrequencyTable) {
 
 TEST_F(Statystyka, RandomMarkCountsCoverTheRange) {
   opcje.RadioButton_Losowo().SetChecked(true);
-  struct Zakres { int od, doIlu, najmniej, najwiecej; };
+  struct Zakres {
+    int od, doIlu, najmniej, najwiecej;
+  };
   for (const Zakres z : {Zakres{2, 4, 2, 4}, Zakres{4, 2, 2, 4}, Zakres{999, 1000, 999, 1000}}) {
     opcje.SpinEdit_Od().SetValue(z.od);
     opcje.SpinEdit_Do().SetValue(z.doIlu);

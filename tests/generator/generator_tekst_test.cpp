@@ -21,7 +21,7 @@ struct WyborCase {
   const char* kategoria;
   bool neutralny, wlasny;  // which of the two files exist
   const char* draws;
-  const char* wynik;  // the entry appended, or nullptr when the draw fails
+  const char* wynik;                 // the entry appended, or nullptr when the draw fails
   const char* bladFolder = nullptr;  // the folder of the file the error names
 };
 
@@ -30,8 +30,7 @@ class WyborPliku : public GeneratorTest, public ::testing::WithParamInterface<Wy
 TEST_P(WyborPliku, TakesTheRightFile) {
   const WyborCase& c = GetParam();
   Adresat(c.adresat);
-  const char* wlasny = c.adresat == Adresat::Grupa ? "Grupa"
-                       : c.adresat == Adresat::Kobieta ? "Zenskie" : "Meskie";
+  const char* wlasny = c.adresat == Adresat::Grupa ? "Grupa" : c.adresat == Adresat::Kobieta ? "Zenskie" : "Meskie";
   if (c.neutralny) Lista("Neutrealne", c.kategoria, {"neutralne"});
   if (c.wlasny) Lista(wlasny, c.kategoria, {"własne"});
   Skrypt random{};
@@ -45,8 +44,8 @@ TEST_P(WyborPliku, TakesTheRightFile) {
       gen.LosujSlowo(c.kategoria);
       FAIL() << "no error";
     } catch (const BladGenerowania& e) {
-      EXPECT_NE(std::string(e.what()).find(SciezkaCp1250(Plik(c.bladFolder, c.kategoria))),
-                std::string::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find(SciezkaCp1250(Plik(c.bladFolder, c.kategoria))), std::string::npos)
+          << e.what();
     }
     EXPECT_EQ(Tekst(), "");
   }
@@ -64,7 +63,8 @@ INSTANTIATE_TEST_SUITE_P(
         WyborCase{"woman_both", Adresat::Kobieta, "Masz", true, true, "2:1 w", "własne"},
         WyborCase{"woman_neither_names_zenskie", Adresat::Kobieta, "Masz", false, false, "", nullptr, "Zenskie"},
         WyborCase{"group_skad_neutral_only", Adresat::Grupa, "Skad", true, true, "w", "neutralne"},
-        WyborCase{"group_dopelniacz_neutral_only", Adresat::Grupa, "Reczownik_dopelniacz", true, true, "w", "neutralne"},
+        WyborCase{"group_dopelniacz_neutral_only", Adresat::Grupa, "Reczownik_dopelniacz", true, true, "w",
+                  "neutralne"},
         WyborCase{"group_skad_missing_neutral", Adresat::Grupa, "Skad", false, true, "", nullptr, "Neutrealne"},
         WyborCase{"group_other_own_only", Adresat::Grupa, "Masz", true, true, "w", "własne"},
         WyborCase{"group_other_never_neutral", Adresat::Grupa, "Masz", true, false, "", nullptr, "Grupa"}),
@@ -146,26 +146,31 @@ TEST_P(FormatListy, SplitsLinesAsStored) {
 using namespace std::string_literals;
 INSTANTIATE_TEST_SUITE_P(
     Bajty, FormatListy,
-    ::testing::Values(
-        FormatCase{"crlf_lf_cr_mixed", "a\r\nb\nc\rd\r\n", 4, 3, "d"},
-        FormatCase{"no_final_break", "a\r\nb", 2, 1, "b"},
-        FormatCase{"final_break_adds_nothing", "a\n", 1, 0, "a"},
-        FormatCase{"empty_lines_counted", "\r\n\r\nb\r\n", 3, 2, "b"},
-        FormatCase{"cr_cr_lf_is_two_breaks", "a\r\r\nb", 3, 2, "b"},
-        FormatCase{"lf_cr_is_two_breaks", "a\n\rb", 3, 2, "b"},
-        FormatCase{"entry_is_the_whole_line", "  dwa  s\xB3owa\t\r\n", 1, 0, "dwa  s\xB3owa"},
-        FormatCase{"nul_and_unassigned_bytes_kept", "x\0y\x83\x98\r\n"s, 1, 0, "x\0y\x83\x98"s},
-        // 0x81 would start an escape: it is kept as what it shows, U+FFFD.
-        FormatCase{"unassigned_0x81_is_no_escape", "\x81" "241\x83\r\n"s, 1, 0, "\x81" "65533\x83" "241\x83"s}),
+    ::testing::Values(FormatCase{"crlf_lf_cr_mixed", "a\r\nb\nc\rd\r\n", 4, 3, "d"},
+                      FormatCase{"no_final_break", "a\r\nb", 2, 1, "b"},
+                      FormatCase{"final_break_adds_nothing", "a\n", 1, 0, "a"},
+                      FormatCase{"empty_lines_counted", "\r\n\r\nb\r\n", 3, 2, "b"},
+                      FormatCase{"cr_cr_lf_is_two_breaks", "a\r\r\nb", 3, 2, "b"},
+                      FormatCase{"lf_cr_is_two_breaks", "a\n\rb", 3, 2, "b"},
+                      FormatCase{"entry_is_the_whole_line", "  dwa  s\xB3owa\t\r\n", 1, 0, "dwa  s\xB3owa"},
+                      FormatCase{"nul_and_unassigned_bytes_kept", "x\0y\x83\x98\r\n"s, 1, 0, "x\0y\x83\x98"s},
+                      // 0x81 would start an escape: it is kept as what it shows, U+FFFD.
+                      FormatCase{"unassigned_0x81_is_no_escape",
+                                 "\x81"
+                                 "241\x83\r\n"s,
+                                 1, 0,
+                                 "\x81"
+                                 "65533\x83"
+                                 "241\x83"s}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- Failures --------------------------------------------------------------
 
 struct BladCase {
   const char* name;
-  const char* bajty;  // nullptr: no file
+  const char* bajty;    // nullptr: no file
   const char* zamiast;  // what stands where the file should be: "folder", "fifo", "petla", "zero" or ""
-  const char* powod;   // part of the message (UTF-8)
+  const char* powod;    // part of the message (UTF-8)
 };
 
 class BladListy : public GeneratorTest, public ::testing::WithParamInterface<BladCase> {};
@@ -191,24 +196,23 @@ TEST_P(BladListy, FailsAndKeepsTheText) {
     FAIL() << "no error";
   } catch (const BladGenerowania& e) {
     const std::string komunikat = Cp1250ToUtf8(e.what());
-    EXPECT_NE(komunikat.find(Cp1250ToUtf8(SciezkaCp1250(Plik("Meskie", "Masz")))), std::string::npos)
-        << komunikat;
+    EXPECT_NE(komunikat.find(Cp1250ToUtf8(SciezkaCp1250(Plik("Meskie", "Masz")))), std::string::npos) << komunikat;
     EXPECT_NE(komunikat.find(c.powod), std::string::npos) << komunikat;
   }
   EXPECT_EQ(Tekst(), "było");
   EXPECT_TRUE(gen.NowaLinia);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Pliki, BladListy,
-    ::testing::Values(BladCase{"missing", nullptr, "", "brak pliku"},
-                      BladCase{"folder_in_its_place", nullptr, "folder", "to jest folder"},
-                      BladCase{"pipe_in_its_place", nullptr, "fifo", "to nie jest zwykły plik"},
-                      BladCase{"link_to_dev_zero", nullptr, "zero", "to nie jest zwykły plik"},
-                      BladCase{"link_loop", nullptr, "petla", "zapętlone dowiązania symboliczne"},
-                      BladCase{"empty_file", "", "", "nie ma ani jednego wpisu"},
-                      BladCase{"only_empty_lines", "\r\n\n\r\r\n", "", "nie ma ani jednego wpisu"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Pliki, BladListy,
+                         ::testing::Values(BladCase{"missing", nullptr, "", "brak pliku"},
+                                           BladCase{"folder_in_its_place", nullptr, "folder", "to jest folder"},
+                                           BladCase{"pipe_in_its_place", nullptr, "fifo", "to nie jest zwykły plik"},
+                                           BladCase{"link_to_dev_zero", nullptr, "zero", "to nie jest zwykły plik"},
+                                           BladCase{"link_loop", nullptr, "petla", "zapętlone dowiązania symboliczne"},
+                                           BladCase{"empty_file", "", "", "nie ma ani jednego wpisu"},
+                                           BladCase{"only_empty_lines", "\r\n\n\r\r\n", "",
+                                                    "nie ma ani jednego wpisu"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GeneratorTest, ManyEmptyLinesFailAtOnceOrYieldTheOneEntry) {
   ListaBajty("Meskie", "Masz", std::string(200000, '\n'));
@@ -253,8 +257,7 @@ TEST_P(BezPowtorzen, DrawsExactly) {
   random.ExpectDone();
 }
 
-std::vector<std::pair<int, int>> Razy(int ile, std::pair<int, int> draw,
-                                      std::vector<std::pair<int, int>> potem) {
+std::vector<std::pair<int, int>> Razy(int ile, std::pair<int, int> draw, std::vector<std::pair<int, int>> potem) {
   std::vector<std::pair<int, int>> draws(static_cast<std::size_t>(ile), draw);
   draws.insert(draws.end(), potem.begin(), potem.end());
   return draws;
@@ -267,7 +270,8 @@ INSTANTIATE_TEST_SUITE_P(
         PowtorkaCase{"inside_a_longer_word_counts", "kotlet", {"kot", "pies"}, {{2, 0}, {2, 1}}, "kotlet pies"},
         PowtorkaCase{"case_sensitive", "KOT", {"kot"}, {{1, 0}}, "KOT kot"},
         PowtorkaCase{"two_hundred_rejected_then_taken", "kot", {"kot", "pies"}, Razy(201, {2, 0}, {}), "kot kot"},
-        PowtorkaCase{"empty_never_taken_even_late", "kot", {"", "kot"}, Razy(200, {2, 1}, {{2, 0}, {2, 0}, {2, 1}}), "kot kot"},
+        PowtorkaCase{
+            "empty_never_taken_even_late", "kot", {"", "kot"}, Razy(200, {2, 1}, {{2, 0}, {2, 0}, {2, 1}}), "kot kot"},
         PowtorkaCase{"empty_entry_redrawn", "", {"", "kot"}, {{2, 0}, {2, 1}}, "kot"},
         PowtorkaCase{"compared_before_preparation", "Kot", {" kot"}, {{1, 0}}, "Kot kot"}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -309,12 +313,9 @@ INSTANTIATE_TEST_SUITE_P(
         KawalekCase{"no_second_space", "ala ", "kot", "ala kot"},
         KawalekCase{"trimmed", "ala", " \t kot\r\n", "ala kot"},
         KawalekCase{"blanks_leave_only_the_space", "ala", "  \t ", "ala "},
-        KawalekCase{"full_stop_no_space", "ala", ".", "ala."},
-        KawalekCase{"comma_no_space", "ala", ",", "ala,"},
-        KawalekCase{"mark_no_space", "ala", "!", "ala!"},
-        KawalekCase{"question_no_space", "ala", "?", "ala?"},
-        KawalekCase{"two_marks_spaced", "ala", "!!", "ala !!"},
-        KawalekCase{"emoticon_spaced", "ala", ":]", "ala :]"},
+        KawalekCase{"full_stop_no_space", "ala", ".", "ala."}, KawalekCase{"comma_no_space", "ala", ",", "ala,"},
+        KawalekCase{"mark_no_space", "ala", "!", "ala!"}, KawalekCase{"question_no_space", "ala", "?", "ala?"},
+        KawalekCase{"two_marks_spaced", "ala", "!!", "ala !!"}, KawalekCase{"emoticon_spaced", "ala", ":]", "ala :]"},
         KawalekCase{"new_line_no_space", "ala\r\n", "kot", "ala\r\nkot", false, false, true},
         KawalekCase{"line_break_without_flag_spaced", "ala\r\n", "kot", "ala\r\n kot"},
         KawalekCase{"capital_on_empty_text", "", "żaba", "Żaba", false, true},
@@ -327,8 +328,7 @@ INSTANTIATE_TEST_SUITE_P(
         KawalekCase{"capital_off_keeps_case", "ala.", "ty", "ala. ty"},
         KawalekCase{"capital_then_lower_effect", "", "kot", "kot", false, true, false, true},
         KawalekCase{"wave_restarts_per_piece", "AlA", "ma", "AlA Ma", false, false, false, false, true},
-        KawalekCase{"plural_ty", "", "ty", "wy", true},
-        KawalekCase{"plural_masz", "", "masz", "macie", true},
+        KawalekCase{"plural_ty", "", "ty", "wy", true}, KawalekCase{"plural_masz", "", "masz", "macie", true},
         KawalekCase{"plural_jestes", "", "jesteś", "jesteście", true},
         KawalekCase{"plural_wygladasz", "", "wyglądasz", "wyglądacie", true},
         KawalekCase{"plural_zrobie", "", "zrobię ci", "zrobię wam", true},
@@ -441,8 +441,8 @@ namespace fs = std::filesystem;
 // however little of it shows in the file's stat.
 struct ZmianaListy {
   const char* opis;
-  bool staryPlik;   // last modified an hour before the first draw
-  bool podmieniony; // a new file renamed over the old one
+  bool staryPlik;    // last modified an hour before the first draw
+  bool podmieniony;  // a new file renamed over the old one
 };
 
 class ZmianaListyTest : public GeneratorTest, public ::testing::WithParamInterface<ZmianaListy> {};
@@ -472,12 +472,11 @@ TEST_P(ZmianaListyTest, AListEditedBetweenDrawsIsSeenAtTheNextDraw) {
   random.ExpectDone();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Zmiany, ZmianaListyTest,
-    ::testing::Values(ZmianaListy{"RewrittenInTheSameSecond", false, false},
-                      ZmianaListy{"RewrittenWithItsOldTimeSetBack", true, false},
-                      ZmianaListy{"ReplacedByAFileOfTheSameSizeAndTime", true, true}),
-    [](const auto& info) { return std::string(info.param.opis); });
+INSTANTIATE_TEST_SUITE_P(Zmiany, ZmianaListyTest,
+                         ::testing::Values(ZmianaListy{"RewrittenInTheSameSecond", false, false},
+                                           ZmianaListy{"RewrittenWithItsOldTimeSetBack", true, false},
+                                           ZmianaListy{"ReplacedByAFileOfTheSameSizeAndTime", true, true}),
+                         [](const auto& info) { return std::string(info.param.opis); });
 
 class PamiecListTest : public GeneratorTest {};
 

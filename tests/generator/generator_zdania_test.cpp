@@ -9,13 +9,20 @@ namespace klatwomat {
 namespace {
 
 const std::vector<std::pair<const char*, const char*>> kJednoslowne = {
-    {"Przymiotnik_mianownik", "głupi"}, {"Rzeczownik_wolacz", "baranie"},
-    {"Masz", "krzywe nogi"},             {"Skad", "Pcimia"},
-    {"Imieslow", "wychowany"},           {"Reczownik_dopelniacz", "wilki"},
-    {"Czasownik_rozkazujacy", "spadaj"}, {"Przymiotnik_narzednik", "wielkim"},
-    {"Reczownik_czym", "głąbem"},        {"Cale_zdania", "Nikt cię nie lubi"},
-    {"Zrobie_ci", "krzywdę"},            {"Wygladasz", "jak kupa"},
-    {"Grozby", "Uważaj na siebie"},      {"Pytania", "Czy to boli?"},
+    {"Przymiotnik_mianownik", "głupi"},
+    {"Rzeczownik_wolacz", "baranie"},
+    {"Masz", "krzywe nogi"},
+    {"Skad", "Pcimia"},
+    {"Imieslow", "wychowany"},
+    {"Reczownik_dopelniacz", "wilki"},
+    {"Czasownik_rozkazujacy", "spadaj"},
+    {"Przymiotnik_narzednik", "wielkim"},
+    {"Reczownik_czym", "głąbem"},
+    {"Cale_zdania", "Nikt cię nie lubi"},
+    {"Zrobie_ci", "krzywdę"},
+    {"Wygladasz", "jak kupa"},
+    {"Grozby", "Uważaj na siebie"},
+    {"Pytania", "Czy to boli?"},
 };
 
 // One entry per list: a man's lists only in Meskie (so no choice of folder is
@@ -71,24 +78,19 @@ INSTANTIATE_TEST_SUITE_P(
                     "ty głupi baranie, masz krzywe nogi głupi baranie z Pcimia.", 1},
         SzablonCase{"t1_tail1_no_adjective", M, "9:0 3:0 7:0 w w 3:0 w 4:0 4:1 W 4:1",
                     "głupi baranie, masz krzywe nogi baranie.", 1},
-        SzablonCase{"t1_tail1_short", M, "9:0 3:0 7:1 w 3:0 w 4:1",
-                    "baranie, masz krzywe nogi.", 1},
+        SzablonCase{"t1_tail1_short", M, "9:0 3:0 7:1 w 3:0 w 4:1", "baranie, masz krzywe nogi.", 1},
         SzablonCase{"t1_tail2_with_i", M, "9:0 3:2 7:0 w w 3:1 w w 4:1 W",
                     "głupi baranie, wychowany przez wilki i wilki.", 1},
-        SzablonCase{"t1_tail2_short", M, "9:0 3:0 7:0 w w 3:1 w w 4:0",
-                    "głupi baranie, wychowany przez wilki.", 1},
+        SzablonCase{"t1_tail2_short", M, "9:0 3:0 7:0 w w 3:1 w w 4:0", "głupi baranie, wychowany przez wilki.", 1},
         SzablonCase{"t1_tail3_with_skad", M, "9:0 3:0 7:0 w w 3:2 w W W 4:0 w",
                     "głupi baranie, spadaj głupi baranie z Pcimia.", 1},
-        SzablonCase{"t1_tail3_short", M, "9:0 3:0 7:0 w w 3:2 w W W 4:3",
-                    "głupi baranie, spadaj głupi baranie.", 1},
-        SzablonCase{"t2_v1_with_participle", M, "9:1 w 2:0 w w 3:0 w w",
-                    "spadaj głupi baranie wychowany przez wilki.", 2},
+        SzablonCase{"t1_tail3_short", M, "9:0 3:0 7:0 w w 3:2 w W W 4:3", "głupi baranie, spadaj głupi baranie.", 1},
+        SzablonCase{"t2_v1_with_participle", M, "9:1 w 2:0 w w 3:0 w w", "spadaj głupi baranie wychowany przez wilki.",
+                    2},
         SzablonCase{"t2_v1_short", M, "9:1 w 2:0 w w 3:1", "spadaj głupi baranie.", 2},
-        SzablonCase{"t2_v2_with_skad", M, "9:1 w 2:1 W w w 4:0 w",
-                    "spadaj i spadaj głupi baranie z Pcimia.", 2},
+        SzablonCase{"t2_v2_with_skad", M, "9:1 w 2:1 W w w 4:0 w", "spadaj i spadaj głupi baranie z Pcimia.", 2},
         SzablonCase{"t2_v2_short", M, "9:1 w 2:1 W w w 4:2", "spadaj i spadaj głupi baranie.", 2},
-        SzablonCase{"t3_full", M, "9:2 w w 5:0 w w 4:0 w",
-                    "jesteś wielkim głąbem, spadaj baranie z Pcimia.", 3},
+        SzablonCase{"t3_full", M, "9:2 w w 5:0 w w 4:0 w", "jesteś wielkim głąbem, spadaj baranie z Pcimia.", 3},
         SzablonCase{"t3_skad_without_command", M, "9:2 w w 5:1 4:0 w", "jesteś wielkim głąbem z Pcimia.", 3},
         SzablonCase{"t3_short", M, "9:2 w w 5:1 4:1", "jesteś wielkim głąbem.", 3},
         SzablonCase{"t4_full", M, "9:3 w 5:0 3:0 w w 4:0 w", "masz krzywe nogi ty głupi baranie z Pcimia.", 4},
@@ -104,10 +106,9 @@ INSTANTIATE_TEST_SUITE_P(
         SzablonCase{"t8", M, "9:7 w", "Uważaj na siebie.", 8},
         SzablonCase{"t9_question_no_full_stop", M, "9:8 w", "Czy to boli?", 9},
         SzablonCase{"redrawn_while_same_as_before", M, "9:4 9:4 9:7 w", "Uważaj na siebie.", 8, 5},
-        SzablonCase{"name_then_template_1", M, "9:7 2:0 3:0 7:1 w 3:0 w 4:1",
-                    "Zenek baranie, masz krzywe nogi.", 1, 1, "Zenek"},
-        SzablonCase{"name_then_template_3", M, "9:0 2:1 w w 5:1 4:1",
-                    "Zenek jesteś wielkim głąbem.", 3, 3, "Zenek"},
+        SzablonCase{"name_then_template_1", M, "9:7 2:0 3:0 7:1 w 3:0 w 4:1", "Zenek baranie, masz krzywe nogi.", 1, 1,
+                    "Zenek"},
+        SzablonCase{"name_then_template_3", M, "9:0 2:1 w w 5:1 4:1", "Zenek jesteś wielkim głąbem.", 3, 3, "Zenek"},
         SzablonCase{"group_t1_tail1", G, "9:0 3:1 7:1 w 3:0 w 4:1", "wy baranie, macie krzywe nogi.", 1},
         SzablonCase{"group_t1_tail2", G, "9:0 3:0 7:1 w 3:1 w w 4:0", "baranie, wychowany przez wilki.", 1},
         SzablonCase{"group_t3", G, "9:2 w w 5:1 4:0 w", "jesteście wielkim głąbem z Pcimia.", 3},
@@ -201,16 +202,11 @@ TEST_P(Czestosc, DrawsOnlyAtPositionsOneToFour) {
 
 INSTANTIATE_TEST_SUITE_P(
     Pozycje, Czestosc,
-    ::testing::Values(CzestoscCase{"never", 0, "", false},
-                      CzestoscCase{"very_rare_yes", 1, "10:0", true},
-                      CzestoscCase{"very_rare_no", 1, "10:1", false},
-                      CzestoscCase{"rare_yes", 2, "6:0", true},
-                      CzestoscCase{"rare_no", 2, "6:5", false},
-                      CzestoscCase{"often_yes", 3, "3:1", true},
-                      CzestoscCase{"often_no", 3, "3:0", false},
-                      CzestoscCase{"very_often_yes", 4, "6:5", true},
-                      CzestoscCase{"very_often_no", 4, "6:0", false},
-                      CzestoscCase{"always", 5, "", true}),
+    ::testing::Values(CzestoscCase{"never", 0, "", false}, CzestoscCase{"very_rare_yes", 1, "10:0", true},
+                      CzestoscCase{"very_rare_no", 1, "10:1", false}, CzestoscCase{"rare_yes", 2, "6:0", true},
+                      CzestoscCase{"rare_no", 2, "6:5", false}, CzestoscCase{"often_yes", 3, "3:1", true},
+                      CzestoscCase{"often_no", 3, "3:0", false}, CzestoscCase{"very_often_yes", 4, "6:5", true},
+                      CzestoscCase{"very_often_no", 4, "6:0", false}, CzestoscCase{"always", 5, "", true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- Lines, name and counter -----------------------------------------------
@@ -266,9 +262,7 @@ TEST_F(ZdanieTest, FailedSentenceKeepsItsPiecesAndIsNotCounted) {
   random.ExpectDone();
 }
 
-TEST(StatusLicznika, NamesTheCountInWindows1250) {
-  EXPECT_EQ(StatusLicznika(12), "Liczba wygenerowanych zda\xF1: 12");
-}
+TEST(StatusLicznika, NamesTheCountInWindows1250) { EXPECT_EQ(StatusLicznika(12), "Liczba wygenerowanych zda\xF1: 12"); }
 
 }  // namespace
 }  // namespace klatwomat

@@ -45,10 +45,14 @@ class InfoWindowsTest : public QObject {
 void InfoWindowsTest::escClosesEachWindow_data() {
   QTest::addColumn<QString>("window");
   QTest::addColumn<QString>("focus");
-  QTest::newRow("about, in its notice") << "info" << "Memo1";
-  QTest::newRow("credits, in the list") << "creditsy" << "ListBox1";
-  QTest::newRow("credits, in the author field") << "creditsy" << "Edit_Autor";
-  QTest::newRow("history, in its text") << "historia" << "Memo1";
+  QTest::newRow("about, in its notice") << "info"
+                                        << "Memo1";
+  QTest::newRow("credits, in the list") << "creditsy"
+                                        << "ListBox1";
+  QTest::newRow("credits, in the author field") << "creditsy"
+                                                << "Edit_Autor";
+  QTest::newRow("history, in its text") << "historia"
+                                        << "Memo1";
 }
 
 void InfoWindowsTest::escClosesEachWindow() {
@@ -116,8 +120,8 @@ void InfoWindowsTest::historyHasFourteenVersionsNewestFirst() {
     versions << lines.first().section(' ', 0, 0);
     for (int i = 1; i < lines.size(); ++i) QVERIFY2(lines[i].startsWith("   - "), qPrintable(lines[i]));
   }
-  QCOMPARE(versions, (QStringList{"1.4", "1.3", "1.2", "1.1", "1.0", "0.9", "0.8", "0.7", "0.6", "0.5", "0.4",
-                                  "0.3", "0.2", "0.1"}));
+  QCOMPARE(versions, (QStringList{"1.4", "1.3", "1.2", "1.1", "1.0", "0.9", "0.8", "0.7", "0.6", "0.5", "0.4", "0.3",
+                                  "0.2", "0.1"}));
 }
 
 QTEST_MAIN(InfoWindowsTest)

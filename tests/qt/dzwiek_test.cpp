@@ -1,11 +1,11 @@
+#include "qt/dzwiek.h"
+
 #include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
-
-#include "qt/dzwiek.h"
 
 namespace {
 

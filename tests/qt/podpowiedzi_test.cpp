@@ -72,8 +72,10 @@ class PodpowiedziTest : public QObject {
   void hintStaysWhileThePointerRests_data() {
     QTest::addColumn<QString>("where");
     QTest::addColumn<QString>("hint");
-    QTest::newRow("button") << "graj" << "Graj";
-    QTest::newRow("field inside a control with a hint") << "od" << "Od";
+    QTest::newRow("button") << "graj"
+                            << "Graj";
+    QTest::newRow("field inside a control with a hint") << "od"
+                                                        << "Od";
   }
   void hintStaysWhileThePointerRests() {
     QFETCH(QString, where);
@@ -92,9 +94,7 @@ class PodpowiedziTest : public QObject {
     QTRY_VERIFY(!QToolTip::isVisible());
   }
 
-  void showsAfterASecond() {
-    QCOMPARE(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 1000);
-  }
+  void showsAfterASecond() { QCOMPARE(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 1000); }
 };
 
 QTEST_MAIN(PodpowiedziTest)

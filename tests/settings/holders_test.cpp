@@ -27,7 +27,9 @@ TEST(Holders, StartAtTheDefaults) {
 
   PlainProgramSettings ustawienia("/x/sound.wav");
   EXPECT_EQ(ustawienia.ComboBox_PoESC().ItemIndex(), 0);
-  EXPECT_EQ(ustawienia.ComboBox_PoESC().Text(), "nic nie r\xF3" "b");
+  EXPECT_EQ(ustawienia.ComboBox_PoESC().Text(),
+            "nic nie r\xF3"
+            "b");
   EXPECT_EQ(ustawienia.Edit_LokalizacjaDzwieku().Text(), "/x/sound.wav");
   EXPECT_EQ(ustawienia.Label_Czcionka().GetFont(), Font{});
   EXPECT_EQ(ustawienia.Shape_Tlo().GetColour(), clWindow);
@@ -53,7 +55,8 @@ TEST(Holders, ClampLikeTheirControls) {
 }
 
 TEST(Holders, SpinTextIsTheNumberBetweenBlanksOrOne) {
-  for (const char* text : {"", "abc", "12a", "1 2", "-", "+", " ", "99999999999"}) EXPECT_EQ(SpinTextValue(text), 1) << text;
+  for (const char* text : {"", "abc", "12a", "1 2", "-", "+", " ", "99999999999"})
+    EXPECT_EQ(SpinTextValue(text), 1) << text;
   EXPECT_EQ(SpinTextValue("42"), 42);
   for (const char* text : {" 7", "7 ", "\t7 ", "+7", " +7"}) EXPECT_EQ(SpinTextValue(text), 7) << text;
   EXPECT_EQ(SpinTextValue("-3"), -3);

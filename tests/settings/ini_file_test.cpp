@@ -50,8 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"LineFeedsOnly", "[A]\nx=1\nk=2\n", "A", "k", "2"},
         ReadCase{"CarriageReturnsOnly", "[B]\rk=1\r[A]\rx=1\rk=2\r", "A", "k", "2"},
         ReadCase{"MixedLineEnds", "[A]\r\nx=1\rk=2\n", "A", "k", "2"},
-        ReadCase{"NoBreakAtTheEnd", "[A]\r\nk=5", "A", "k", "5"},
-        ReadCase{"EmptyFile", "", "A", "k", std::nullopt},
+        ReadCase{"NoBreakAtTheEnd", "[A]\r\nk=5", "A", "k", "5"}, ReadCase{"EmptyFile", "", "A", "k", std::nullopt},
         ReadCase{"BlanksInsideBrackets", " [ A ] ; note\r\nk=1\r\n", "A", "k", "1"},
         ReadCase{"JunkAndCommentsIgnored", "[A]\r\n; k=0\r\njunk\r\nk=1\r\n", "A", "k", "1"},
         ReadCase{"PolishLettersComparedExactly", "[A]\r\n\xB3\xF3\xBF=1\r\n", "A", "\xA3\xD3\xAF", std::nullopt},
@@ -107,10 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "[A]\rx=1\ry=2\r[B]\rz=5\r",
                   {{"x", "3"}, {"k", "4"}},
                   "[A]\rx=3\ry=2\rk=4\r\n[B]\rz=5\r"},
-        WriteCase{"LineBreaksInAValueBecomeBlanks",
-                  "",
-                  {{"imie", "Jan\r\n[B]\nk=0"}},
-                  "[A]\r\nimie=Jan  [B] k=0\r\n"},
+        WriteCase{"LineBreaksInAValueBecomeBlanks", "", {{"imie", "Jan\r\n[B]\nk=0"}}, "[A]\r\nimie=Jan  [B] k=0\r\n"},
         WriteCase{"EmptyValue", "[A]\r\nk=x\r\n", {{"k", ""}}, "[A]\r\nk=\r\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -130,18 +126,17 @@ class IntegerForm : public ::testing::TestWithParam<IntegerCase> {};
 
 TEST_P(IntegerForm, Reads) { EXPECT_EQ(ParseInteger(GetParam().text), GetParam().expected); }
 
-INSTANTIATE_TEST_SUITE_P(Cases, IntegerForm,
-                         ::testing::Values(IntegerCase{"2", 2}, IntegerCase{"-15", -15}, IntegerCase{"+7", 7},
-                                           IntegerCase{"007", 7}, IntegerCase{"$1F", 31}, IntegerCase{"-$10", -16},
-                                           IntegerCase{"0x1F", 31}, IntegerCase{"0X1f", 31}, IntegerCase{"0x", std::nullopt},
-                                           IntegerCase{"-0x1", std::nullopt}, IntegerCase{"$", std::nullopt},
-                                           IntegerCase{"", std::nullopt}, IntegerCase{"-", std::nullopt},
-                                           IntegerCase{"12a", std::nullopt}, IntegerCase{"1.5", std::nullopt},
-                                           IntegerCase{"tak", std::nullopt}, IntegerCase{"2147483647", 2147483647},
-                                           IntegerCase{"2147483648", std::nullopt},
-                                           IntegerCase{"-2147483648", INT32_MIN},
-                                           IntegerCase{"$FF000005", static_cast<std::int32_t>(0xFF000005)},
-                                           IntegerCase{"$100000000", std::nullopt}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, IntegerForm,
+    ::testing::Values(IntegerCase{"2", 2}, IntegerCase{"-15", -15}, IntegerCase{"+7", 7}, IntegerCase{"007", 7},
+                      IntegerCase{"$1F", 31}, IntegerCase{"-$10", -16}, IntegerCase{"0x1F", 31},
+                      IntegerCase{"0X1f", 31}, IntegerCase{"0x", std::nullopt}, IntegerCase{"-0x1", std::nullopt},
+                      IntegerCase{"$", std::nullopt}, IntegerCase{"", std::nullopt}, IntegerCase{"-", std::nullopt},
+                      IntegerCase{"12a", std::nullopt}, IntegerCase{"1.5", std::nullopt},
+                      IntegerCase{"tak", std::nullopt}, IntegerCase{"2147483647", 2147483647},
+                      IntegerCase{"2147483648", std::nullopt}, IntegerCase{"-2147483648", INT32_MIN},
+                      IntegerCase{"$FF000005", static_cast<std::int32_t>(0xFF000005)},
+                      IntegerCase{"$100000000", std::nullopt}));
 
 struct ColourCase {
   Colour colour;
@@ -169,9 +164,10 @@ TEST(ColourForm, ReadsNamesInAnyCaseAndNumbers) {
   EXPECT_EQ(ParseColour("255"), 0xFFu);
   EXPECT_EQ(ParseColour("-1"), 0xFFFFFFFFu);
   for (const char* bad : {"", "zielony", "clBlu", "cl Blue", "$GG"}) EXPECT_EQ(ParseColour(bad), std::nullopt) << bad;
-  EXPECT_EQ(BadValueWarning("Ustawienia.ini", "Ustawienia (czcionka)", "kolor", "zielony"),
-            "\x84Ustawienia.ini\x94, [Ustawienia (czcionka)] kolor: nieprawid\xB3owa warto\x9C\xE6 \x84zielony\x94 \x97 "
-            "u\xBFyto domy\x9Clnej.");
+  EXPECT_EQ(
+      BadValueWarning("Ustawienia.ini", "Ustawienia (czcionka)", "kolor", "zielony"),
+      "\x84Ustawienia.ini\x94, [Ustawienia (czcionka)] kolor: nieprawid\xB3owa warto\x9C\xE6 \x84zielony\x94 \x97 "
+      "u\xBFyto domy\x9Clnej.");
 }
 
 struct EmotkiCase {
@@ -186,19 +182,17 @@ class EmotkiRead : public ::testing::TestWithParam<EmotkiCase> {};
 
 TEST_P(EmotkiRead, SplitsLines) { EXPECT_EQ(ParseEmotki(GetParam().bytes), GetParam().items); }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, EmotkiRead,
-    ::testing::Values(EmotkiCase{"CrLf", ":]\r\n:>\r\n", {":]", ":>"}},
-                      EmotkiCase{"LoneLfNoFinalBreak", ":]\n:>", {":]", ":>"}},
-                      EmotkiCase{"LoneCr", "a\rb\r", {"a", "b"}},
-                      EmotkiCase{"LfThenCrIsTwoBreaks", "a\n\rb", {"a", "", "b"}},
-                      EmotkiCase{"EmptyLineIsAnItem", "a\r\n\r\nb\r\n", {"a", "", "b"}},
-                      EmotkiCase{"OnlyABreak", "\r\n", {""}},
-                      EmotkiCase{"Empty", "", {}},
-                      EmotkiCase{"NoTrimming", " ;) \r\n", {" ;) "}},
-                      EmotkiCase{"NulEndsTheText", std::string("a\r\nb\0c\r\nd", 9), {"a", "b"}},
-                      EmotkiCase{"PolishBytes", "\xB9\xEA\r\n", {"\xB9\xEA"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, EmotkiRead,
+                         ::testing::Values(EmotkiCase{"CrLf", ":]\r\n:>\r\n", {":]", ":>"}},
+                                           EmotkiCase{"LoneLfNoFinalBreak", ":]\n:>", {":]", ":>"}},
+                                           EmotkiCase{"LoneCr", "a\rb\r", {"a", "b"}},
+                                           EmotkiCase{"LfThenCrIsTwoBreaks", "a\n\rb", {"a", "", "b"}},
+                                           EmotkiCase{"EmptyLineIsAnItem", "a\r\n\r\nb\r\n", {"a", "", "b"}},
+                                           EmotkiCase{"OnlyABreak", "\r\n", {""}}, EmotkiCase{"Empty", "", {}},
+                                           EmotkiCase{"NoTrimming", " ;) \r\n", {" ;) "}},
+                                           EmotkiCase{"NulEndsTheText", std::string("a\r\nb\0c\r\nd", 9), {"a", "b"}},
+                                           EmotkiCase{"PolishBytes", "\xB9\xEA\r\n", {"\xB9\xEA"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(EmotkiWrite, EveryItemEndsInCrLfAndStaysOneItem) {
   EXPECT_EQ(FormatEmotki({}), "");

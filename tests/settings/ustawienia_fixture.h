@@ -27,7 +27,6 @@ struct Windows {
 
 class SettingsFolder : public ::testing::Test {
  protected:
-
   PlikUstawien Plik(Windows& w) {
     PlikUstawien plik(folder_, w.form1, w.okno);
     plik.SetOptionWindows(&w.opcje, &w.ustawienia);

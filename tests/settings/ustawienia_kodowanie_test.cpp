@@ -32,8 +32,10 @@ class Kodowanie : public SettingsFolder {
 TEST_F(Kodowanie, FilesInEitherEncodingAndAnyLineEnd) {
   const std::pair<std::string, std::string> files[] = {
       // Ustawienia.ini, Emotki.txt
-      {"[Adresat]\r\nimie=Zdzis\xB3" "aw\r\n", ":]\r\n\xBF\r\n"},        // Windows-1250, CR LF
-      {"[Adresat]\nimie=Zdzisław\n", ":]\nż"},                        // UTF-8, LF
+      {"[Adresat]\r\nimie=Zdzis\xB3"
+       "aw\r\n",
+       ":]\r\n\xBF\r\n"},                                                 // Windows-1250, CR LF
+      {"[Adresat]\nimie=Zdzisław\n", ":]\nż"},                            // UTF-8, LF
       {"\xEF\xBB\xBF[Adresat]\rimie=Zdzisław\r", "\xEF\xBB\xBF:]\rż\r"},  // UTF-8 with BOM, CR
   };
   for (const auto& [ini, emotki] : files) {
@@ -51,9 +53,15 @@ TEST_F(Kodowanie, WrittenBackInTheEncodingItWasReadIn) {
     const char* imieZapisane;  // the line as it must stand in the file
     const char* emotkaZapisana;
   } cases[] = {
-      {"[Adresat]\r\nimie=x\r\n", "a\r\n", "imie=\xAF" "aba\r\n", "\xBF\r\n"},
+      {"[Adresat]\r\nimie=x\r\n", "a\r\n",
+       "imie=\xAF"
+       "aba\r\n",
+       "\xBF\r\n"},
       {"[Adresat]\r\nimie=ł\r\n", "ł\r\n", "imie=Żaba\r\n", "ż\r\n"},
-      {"\xEF\xBB\xBF[Adresat]\r\nimie=x\r\n", "\xEF\xBB\xBF" "a\r\n", "imie=Żaba\r\n", "ż\r\n"},
+      {"\xEF\xBB\xBF[Adresat]\r\nimie=x\r\n",
+       "\xEF\xBB\xBF"
+       "a\r\n",
+       "imie=Żaba\r\n", "ż\r\n"},
   };
   for (const Case& c : cases) {
     WriteBytes(Ini(), c.ini);
@@ -75,7 +83,9 @@ TEST_F(Kodowanie, WrittenBackInTheEncodingItWasReadIn) {
 
 // A Windows-1250 file that must now hold "ñ" becomes UTF-8, once, and says so.
 TEST_F(Kodowanie, ForeignCharactersTurnAWindows1250FileIntoUtf8) {
-  WriteBytes(Ini(), "[Adresat]\r\nimie=Zdzis\xB3" "aw\r\n");
+  WriteBytes(Ini(),
+             "[Adresat]\r\nimie=Zdzis\xB3"
+             "aw\r\n");
   Windows w;
   PlikUstawien plik = Plik(w);
   plik.WczytajUstawienia("Pozniej");

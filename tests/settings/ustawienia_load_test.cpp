@@ -79,7 +79,8 @@ TEST_P(Geometry, IsLoadedOnCreate) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, Geometry,
     ::testing::Values(
-        GeometryCase{"Stored", "[Ustawienia programu]\r\nokno=normalne\r\nszerokosc=600\r\nwysokosc=400\r\nx=100\r\ny=50\r\n",
+        GeometryCase{"Stored",
+                     "[Ustawienia programu]\r\nokno=normalne\r\nszerokosc=600\r\nwysokosc=400\r\nx=100\r\ny=50\r\n",
                      1024, 768, State::Normal, 100, 50, 600, 400},
         GeometryCase{"CentredWithoutXY", "[Ustawienia programu]\r\nszerokosc=601\r\nwysokosc=401\r\n", 1023, 767,
                      State::Normal, 511 - 300, 383 - 200, 601, 401},
@@ -139,7 +140,11 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, Later,
     ::testing::Values(
         LaterCase{"CapitalisedSectionLowerCaseKey", "[USTAWIENIA PROGRAMU]\r\nponacisnieciuesc=2\r\n",
-                  [](Windows& w) { EXPECT_EQ(w.ustawienia.ComboBox_PoESC().Text(), "wy\xB3\xB9" "cz program"); }},
+                  [](Windows& w) {
+                    EXPECT_EQ(w.ustawienia.ComboBox_PoESC().Text(),
+                              "wy\xB3\xB9"
+                              "cz program");
+                  }},
         LaterCase{"EscIndexOutsideTheItems", "[Ustawienia programu]\r\nPoNacisnieciuESC=-1\r\n",
                   [](Windows& w) { EXPECT_EQ(w.ustawienia.ComboBox_PoESC().ItemIndex(), -1); }},
         LaterCase{"QuotedFirstName", "[Adresat]\r\nimie=\"Zbyszek\"\r\n",
@@ -186,17 +191,18 @@ INSTANTIATE_TEST_SUITE_P(
                     EXPECT_EQ(w.ustawienia.Label_Czcionka().GetFont(), (Font{"Courier New", 12, 0xFF0000, 0xF3}));
                     EXPECT_EQ(w.ustawienia.Shape_Tlo().GetColour(), 0x0080FF00u);
                   }},
-        LaterCase{"MenusAndAddressee",
-                  "[Edycja]\r\nAutoKopiowanie=1\r\n[Widok]\r\nPasekNarzedzi=0\r\nPasekStanu=x\r\nZawszeNaWierzchu=-1\r\n"
-                  "[Adresat]\r\nplec=grupa\r\nCzyZImieniem=1\r\n",
-                  [](Windows& w) {
-                    EXPECT_TRUE(w.form1.AutoKopiowanie().Checked());
-                    EXPECT_FALSE(w.form1.PasekNarzedzi1().Checked());
-                    EXPECT_TRUE(w.form1.Pasekstanu1().Checked());
-                    EXPECT_TRUE(w.form1.Zawszenawierzchu1().Checked());
-                    EXPECT_TRUE(w.form1.Grupa().Checked());
-                    EXPECT_TRUE(w.form1.Imie().Checked());
-                  }}),
+        LaterCase{
+            "MenusAndAddressee",
+            "[Edycja]\r\nAutoKopiowanie=1\r\n[Widok]\r\nPasekNarzedzi=0\r\nPasekStanu=x\r\nZawszeNaWierzchu=-1\r\n"
+            "[Adresat]\r\nplec=grupa\r\nCzyZImieniem=1\r\n",
+            [](Windows& w) {
+              EXPECT_TRUE(w.form1.AutoKopiowanie().Checked());
+              EXPECT_FALSE(w.form1.PasekNarzedzi1().Checked());
+              EXPECT_TRUE(w.form1.Pasekstanu1().Checked());
+              EXPECT_TRUE(w.form1.Zawszenawierzchu1().Checked());
+              EXPECT_TRUE(w.form1.Grupa().Checked());
+              EXPECT_TRUE(w.form1.Imie().Checked());
+            }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class Selections : public SettingsFolder {};
@@ -204,8 +210,9 @@ class Selections : public SettingsFolder {};
 // A radio group keeps its selection when the stored text names none of its
 // values; "CzyZImieniem" likewise when it is not a number.
 TEST_F(Selections, UnknownValuesKeepWhatWasSelected) {
-  WriteBytes(Ini(), "[Adresat]\r\nplec=Kobieta\r\nCzyZImieniem=tak\r\n[Opcje generowania]\r\nTypFali=\r\n"
-                    "[Opcje generowania (wykrzykniki)]\r\njak=TYLE\r\n");
+  WriteBytes(Ini(),
+             "[Adresat]\r\nplec=Kobieta\r\nCzyZImieniem=tak\r\n[Opcje generowania]\r\nTypFali=\r\n"
+             "[Opcje generowania (wykrzykniki)]\r\njak=TYLE\r\n");
   for (bool imie : {false, true}) {
     Windows w;
     w.form1.Grupa().SetChecked(true);
@@ -282,11 +289,16 @@ class BadColour : public SettingsFolder, public ::testing::WithParamInterface<Ba
 // load says which value it was.
 TEST_P(BadColour, TakesItsDefaultAndTheRestLoads) {
   const BadColourCase& c = GetParam();
-  WriteBytes(Ini(), "[Ustawienia programu]\r\nPoNacisnieciuESC=1\r\n"
-                    "[Opcje generowania (emotki)]\r\nJakCzestoStawiac=4\r\n"
-                    "[Ustawienia (czcionka)]\r\nnazwa=Arial\r\nwielkosc=12\r\nkolor=" + c.font + "\r\nstyl=1\r\n"
-                    "[Ustawienia (tlo)]\r\nkolor=" + c.background + "\r\n"
-                    "[Widok]\r\nPasekStanu=0\r\n[Adresat]\r\nimie=Ola\r\n");
+  WriteBytes(Ini(),
+             "[Ustawienia programu]\r\nPoNacisnieciuESC=1\r\n"
+             "[Opcje generowania (emotki)]\r\nJakCzestoStawiac=4\r\n"
+             "[Ustawienia (czcionka)]\r\nnazwa=Arial\r\nwielkosc=12\r\nkolor=" +
+                 c.font +
+                 "\r\nstyl=1\r\n"
+                 "[Ustawienia (tlo)]\r\nkolor=" +
+                 c.background +
+                 "\r\n"
+                 "[Widok]\r\nPasekStanu=0\r\n[Adresat]\r\nimie=Ola\r\n");
   WriteBytes(Emotki(), ";)\r\n");
   Windows w;
   w.ustawienia.Label_Czcionka().SetFont({"Arial", 10, 0x123456, 0});
@@ -308,12 +320,12 @@ TEST_P(BadColour, TakesItsDefaultAndTheRestLoads) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BadColour,
-    ::testing::Values(
-        BadColourCase{"FontColour", "zielony", "clRed", Warning("Ustawienia (czcionka)", "kolor", "zielony"), clBlack,
-                      0x0000FF},
-        BadColourCase{"EmptyFontColour", "", "clRed", Warning("Ustawienia (czcionka)", "kolor", ""), clBlack, 0x0000FF},
-        BadColourCase{"Background", "clBlue", "t\xB3o", Warning("Ustawienia (tlo)", "kolor", "t\xB3o"), 0xFF0000,
-                      clWindow}),
+    ::testing::Values(BadColourCase{"FontColour", "zielony", "clRed",
+                                    Warning("Ustawienia (czcionka)", "kolor", "zielony"), clBlack, 0x0000FF},
+                      BadColourCase{"EmptyFontColour", "", "clRed", Warning("Ustawienia (czcionka)", "kolor", ""),
+                                    clBlack, 0x0000FF},
+                      BadColourCase{"Background", "clBlue", "t\xB3o", Warning("Ustawienia (tlo)", "kolor", "t\xB3o"),
+                                    0xFF0000, clWindow}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct NotANumberCase {
@@ -333,7 +345,8 @@ class NotANumber : public SettingsFolder, public ::testing::WithParamInterface<N
 // the selection it had), and a warning naming the file, section, key and value.
 TEST_P(NotANumber, GivesTheDefaultAndAWarning) {
   const NotANumberCase& c = GetParam();
-  WriteBytes(Ini(), std::string("[") + c.section + "]\r\n" + c.key + "=" + c.value + "\r\n[Edycja]\r\nAutoKopiowanie=1\r\n");
+  WriteBytes(Ini(),
+             std::string("[") + c.section + "]\r\n" + c.key + "=" + c.value + "\r\n[Edycja]\r\nAutoKopiowanie=1\r\n");
   Windows w;
   w.form1.Imie().SetChecked(true);
   w.form1.PasekNarzedzi1().SetChecked(false);
@@ -347,17 +360,16 @@ TEST_P(NotANumber, GivesTheDefaultAndAWarning) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, NotANumber,
-    ::testing::Values(
-        NotANumberCase{"FontSize", "Ustawienia (czcionka)", "wielkosc", "duza", false,
-                       [](Windows& w) { EXPECT_EQ(w.ustawienia.Label_Czcionka().GetFont().size, 8); }},
-        NotANumberCase{"Flag", "Widok", "PasekNarzedzi", "tak", false,
-                       [](Windows& w) { EXPECT_TRUE(w.form1.PasekNarzedzi1().Checked()); }},
-        NotANumberCase{"Bound", "Opcje generowania (wykrzykniki)", "LosowoOd", "1.5", false,
-                       [](Windows& w) { EXPECT_EQ(w.opcje.SpinEdit_Od().Value(), 1); }},
-        NotANumberCase{"EmptyEscIndex", "Ustawienia programu", "PoNacisnieciuESC", "", false,
-                       [](Windows& w) { EXPECT_EQ(w.ustawienia.ComboBox_PoESC().ItemIndex(), 0); }},
-        NotANumberCase{"NameChoiceKept", "Adresat", "CzyZImieniem", "tak", true,
-                       [](Windows& w) { EXPECT_TRUE(w.form1.Imie().Checked()); }}),
+    ::testing::Values(NotANumberCase{"FontSize", "Ustawienia (czcionka)", "wielkosc", "duza", false,
+                                     [](Windows& w) { EXPECT_EQ(w.ustawienia.Label_Czcionka().GetFont().size, 8); }},
+                      NotANumberCase{"Flag", "Widok", "PasekNarzedzi", "tak", false,
+                                     [](Windows& w) { EXPECT_TRUE(w.form1.PasekNarzedzi1().Checked()); }},
+                      NotANumberCase{"Bound", "Opcje generowania (wykrzykniki)", "LosowoOd", "1.5", false,
+                                     [](Windows& w) { EXPECT_EQ(w.opcje.SpinEdit_Od().Value(), 1); }},
+                      NotANumberCase{"EmptyEscIndex", "Ustawienia programu", "PoNacisnieciuESC", "", false,
+                                     [](Windows& w) { EXPECT_EQ(w.ustawienia.ComboBox_PoESC().ItemIndex(), 0); }},
+                      NotANumberCase{"NameChoiceKept", "Adresat", "CzyZImieniem", "tak", true,
+                                     [](Windows& w) { EXPECT_TRUE(w.form1.Imie().Checked()); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A whole file as a user keeps it, with one bad colour in the middle: every
@@ -425,7 +437,8 @@ TEST_F(EmoticonFile, ThatCannotBeReadStopsTheLoadWithAnEmptyList) {
     Plik(w).WczytajUstawienia("Pozniej");
     FAIL() << "no error";
   } catch (const BladUstawien& error) {
-    EXPECT_EQ(std::string(error.what()), Utf8ToCp1250("Nie można otworzyć pliku „" + Emotki().string() + "”: to jest folder."));
+    EXPECT_EQ(std::string(error.what()),
+              Utf8ToCp1250("Nie można otworzyć pliku „" + Emotki().string() + "”: to jest folder."));
   }
   EXPECT_TRUE(w.opcje.ListBox_Emotki().Items().empty());
   EXPECT_TRUE(w.form1.Pasekstanu1().Checked());
@@ -452,8 +465,8 @@ TEST_F(FirstRun, ApplyingFollowsTheHolders) {
   w.ustawienia.Shape_Tlo().SetColour(0xFF);
   RecordingView view;
   Plik(w).ZastosujUstawienia(view);
-  EXPECT_EQ(view.calls, (std::vector<std::string>{"toolbar 0", "statusbar 1", "ontop 1", "font Arial", "colour 255",
-                                                  "rules"}));
+  EXPECT_EQ(view.calls,
+            (std::vector<std::string>{"toolbar 0", "statusbar 1", "ontop 1", "font Arial", "colour 255", "rules"}));
   EXPECT_FALSE(std::filesystem::exists(Ini()));
 }
 

@@ -126,7 +126,8 @@ TEST_F(Save, MinimisedWritesNeitherStateNorGeometry) {
   PlikUstawien plik = Started(w);
   w.okno.state = State::Minimized;
   plik.ZapiszUstawienia();
-  EXPECT_TRUE(ReadBytes(Ini()).starts_with("[Ustawienia programu]\r\nx=10\r\nokno=zmaksymalizowane\r\nPoNacisnieciuESC=0\r\n"));
+  EXPECT_TRUE(
+      ReadBytes(Ini()).starts_with("[Ustawienia programu]\r\nx=10\r\nokno=zmaksymalizowane\r\nPoNacisnieciuESC=0\r\n"));
 }
 
 // (Every setting's own round trip is in ustawienia_schema_test.cpp.)
@@ -148,8 +149,11 @@ TEST_F(Save, QuotedFirstNameComesBackWithoutItsQuotes) {
 TEST_F(Save, CarriageReturnOnlyFileIsReadAndKept) {
   std::string user = kFirstSave;
   for (auto [from, to] : {std::pair<const char*, const char*>{"szerokosc=520", "szerokosc=640"},
-                          {"plec=mezczyzna", "plec=grupa"}, {"Fala=0", "Fala=1"}, {"LosowoDo=3", "LosowoDo=7"},
-                          {"kolor=clBlack", "kolor=clRed"}, {"PasekStanu=1", "PasekStanu=0"}})
+                          {"plec=mezczyzna", "plec=grupa"},
+                          {"Fala=0", "Fala=1"},
+                          {"LosowoDo=3", "LosowoDo=7"},
+                          {"kolor=clBlack", "kolor=clRed"},
+                          {"PasekStanu=1", "PasekStanu=0"}})
     user.replace(user.find(from), std::string(from).size(), to);
   for (std::size_t at; (at = user.find("\r\n")) != std::string::npos;) user.erase(at + 1, 1);
   WriteBytes(Ini(), user);
@@ -223,26 +227,59 @@ TEST_F(Save, KeepsEveryOtherLineByteForByte) {
       "Nieznany = 5 \r\n"
       "   \r\n"
       "[Widok]\r\n"
-      "\xA3\xF3\xBF" "ko=1\r\n"
+      "\xA3\xF3\xBF"
+      "ko=1\r\n"
       "[Obca sekcja 2]\r\n"
       "z";
   // The lines left when every key the program writes, every section line it
   // adds and every blank line is taken out.
   auto othersOf = [](const std::string& bytes) {
-    static const std::vector<std::string> ours{
-        "szerokosc", "wysokosc", "x", "y", "okno", "PoNacisnieciuESC", "GrajDzwiek", "LokalizacjaDzwieku", "plec",
-        "CzyZImieniem", "imie", "RozpoczynajZdaniaWielkimiLiterami", "CzyscPrzedWygenerowaniemZdania",
-        "GenerujZdaniaOdNowejLinijki", "WszystkieLiteryWielkie", "WszystkieLiteryMale", "Fala", "TypFali",
-        "JezykBlogowy", "UsunPolskieLitery", "JakCzestoStawiac", "jak", "tyle", "LosowoOd", "LosowoDo", "nazwa",
-        "wielkosc", "kolor", "styl", "AutoKopiowanie", "PasekNarzedzi", "PasekStanu", "ZawszeNaWierzchu"};
-    static const std::vector<std::string> added{
-        "[Adresat]\r", "[Opcje generowania]\r", "[Opcje generowania (wykrzykniki)]\r",
-        "[Opcje generowania (emotki)]\r", "[Ustawienia (czcionka)]\r", "[Ustawienia (tlo)]\r", "[Edycja]\r"};
+    static const std::vector<std::string> ours{"szerokosc",
+                                               "wysokosc",
+                                               "x",
+                                               "y",
+                                               "okno",
+                                               "PoNacisnieciuESC",
+                                               "GrajDzwiek",
+                                               "LokalizacjaDzwieku",
+                                               "plec",
+                                               "CzyZImieniem",
+                                               "imie",
+                                               "RozpoczynajZdaniaWielkimiLiterami",
+                                               "CzyscPrzedWygenerowaniemZdania",
+                                               "GenerujZdaniaOdNowejLinijki",
+                                               "WszystkieLiteryWielkie",
+                                               "WszystkieLiteryMale",
+                                               "Fala",
+                                               "TypFali",
+                                               "JezykBlogowy",
+                                               "UsunPolskieLitery",
+                                               "JakCzestoStawiac",
+                                               "jak",
+                                               "tyle",
+                                               "LosowoOd",
+                                               "LosowoDo",
+                                               "nazwa",
+                                               "wielkosc",
+                                               "kolor",
+                                               "styl",
+                                               "AutoKopiowanie",
+                                               "PasekNarzedzi",
+                                               "PasekStanu",
+                                               "ZawszeNaWierzchu"};
+    static const std::vector<std::string> added{"[Adresat]\r",
+                                                "[Opcje generowania]\r",
+                                                "[Opcje generowania (wykrzykniki)]\r",
+                                                "[Opcje generowania (emotki)]\r",
+                                                "[Ustawienia (czcionka)]\r",
+                                                "[Ustawienia (tlo)]\r",
+                                                "[Edycja]\r"};
     std::vector<std::string> lines;
     std::istringstream in(bytes);
     for (std::string line; std::getline(in, line);) {
       std::size_t equals = line.find('=');
-      bool ourKey = equals != std::string::npos && std::find(ours.begin(), ours.end(), line.substr(0, equals)) != ours.end();
+      bool ourKey =
+          equals != std::string::npos && std::find(ours.begin(), ours.end(), line.substr(0, equals)) != ours.end();
       bool ourSection = std::find(added.begin(), added.end(), line) != added.end();
       if (!ourKey && !ourSection && line != "\r") lines.push_back(line);
     }

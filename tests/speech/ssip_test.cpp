@@ -2,12 +2,13 @@
 // into sentences, how it is framed as a data block, how answers are read and
 // where the server is looked for.
 
+#include "speech/ssip.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "speech/ssip.h"
 #include "tests/support/environment.h"
 
 namespace klatwomat {
@@ -23,9 +24,7 @@ struct SplitCase {
 
 class SplitSentencesTest : public ::testing::TestWithParam<SplitCase> {};
 
-TEST_P(SplitSentencesTest, CutsAfterEachSentence) {
-  EXPECT_EQ(SplitSentences(GetParam().text), GetParam().sentences);
-}
+TEST_P(SplitSentencesTest, CutsAfterEachSentence) { EXPECT_EQ(SplitSentences(GetParam().text), GetParam().sentences); }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SplitSentencesTest,
@@ -35,8 +34,7 @@ INSTANTIATE_TEST_SUITE_P(
         SplitCase{"DotsInsideWordsStay", "Wersja 1.4 i www.google.pl.", {"Wersja 1.4 i www.google.pl."}},
         SplitCase{"LineBreaksEndSentences", "a\r\nb\nc", {"a\r\n", "b\n", "c"}},
         SplitCase{"LeadingBlanksJoinTheFirst", "\r\n  Hej. Ho", {"\r\n  Hej. ", "Ho"}},
-        SplitCase{"NothingToSay", " \r\n\t", {}},
-        SplitCase{"Empty", "", {}}),
+        SplitCase{"NothingToSay", " \r\n\t", {}}, SplitCase{"Empty", "", {}}),
     [](const ::testing::TestParamInfo<SplitCase>& info) { return std::string(info.param.name); });
 
 TEST(SsipDataBlock, NothingInsideTheTextEndsTheBlockEarly) {

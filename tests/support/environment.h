@@ -17,7 +17,7 @@ class ScopedEnv {
   ~ScopedEnv() { old_ ? ::setenv(name_.c_str(), old_->c_str(), 1) : ::unsetenv(name_.c_str()); }
   // Any byte array with toStdString(), e.g. QByteArray.
   template <typename Bytes>
-    requires requires(const Bytes& bytes) { bytes.toStdString(); }
+  requires requires(const Bytes& bytes) { bytes.toStdString(); }
   ScopedEnv(const char* name, const Bytes& value) : ScopedEnv(name, value.toStdString()) {}
   ScopedEnv(const ScopedEnv&) = delete;
   ScopedEnv& operator=(const ScopedEnv&) = delete;

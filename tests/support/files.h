@@ -34,8 +34,8 @@ class TempFolder {
   explicit TempFolder(const std::string& prefix = "klatwomat") {
     static std::atomic<unsigned> counter{0};
     std::random_device seed;
-    path_ = std::filesystem::temp_directory_path() /
-            (prefix + "-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + "-" + std::to_string(seed()));
+    path_ = std::filesystem::temp_directory_path() / (prefix + "-" + std::to_string(::getpid()) + "-" +
+                                                      std::to_string(counter++) + "-" + std::to_string(seed()));
     std::filesystem::remove_all(path_);
     std::filesystem::create_directories(path_);
   }

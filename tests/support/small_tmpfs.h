@@ -31,9 +31,7 @@ class SmallTmpfs {
   SmallTmpfs& operator=(const SmallTmpfs&) = delete;
 
   bool Mounted() const { return mounted_; }
-  bool MakeReadOnly() {
-    return ::mount(nullptr, folder_.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;
-  }
+  bool MakeReadOnly() { return ::mount(nullptr, folder_.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0; }
   const std::filesystem::path& Folder() const { return folder_; }
 
   std::uintmax_t FreeBytes() const {

@@ -1,27 +1,27 @@
+#include "settings/qt/opcje_generowania.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QSlider>
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QTabWidget>
-#include <QTest>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
-#include <QFile>
-#include <QSignalSpy>
-
 #include <functional>
 #include <memory>
 
-#include "settings/qt/opcje_generowania.h"
 #include "tests/support/modal.h"
 #include "tests/support/read_only_mount.h"
 
@@ -63,30 +63,32 @@ struct Sesja {
 // Answers the next modal box (an input box or a message box) once it is up:
 // types the answer into the focused field, then presses Enter or ESC.
 void Odpowiedz(const QString& answer, bool ok, QString* seenText = nullptr) {
-  klatwomat::testing::WhenModal<QWidget>([=](QWidget* box) {
-    if (auto* message = qobject_cast<QMessageBox*>(box)) {
-      if (seenText) *seenText = message->text();
-      message->accept();
-      return;
-    }
-    QVERIFY(QTest::qWaitForWindowActive(box));
-    (void)QTest::qWaitFor([] { return qobject_cast<QLineEdit*>(QApplication::focusWidget()) != nullptr; }, 2000);
-    auto* field = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-    if (!field) {
-      qWarning() << "focus" << QApplication::focusWidget() << box;
-      box->close();
-      QFAIL("the input box has no focused field");
-    }
-    if (seenText) *seenText = field->text();
-    if (ok) {
-      QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-      if (answer.isEmpty()) QTest::keyClick(field, Qt::Key_Backspace);
-      QTest::keyClicks(field, answer);
-      QTest::keyClick(field, Qt::Key_Return);
-    } else {
-      QTest::keyClick(field, Qt::Key_Escape);
-    }
-  }, nullptr, true);
+  klatwomat::testing::WhenModal<QWidget>(
+      [=](QWidget* box) {
+        if (auto* message = qobject_cast<QMessageBox*>(box)) {
+          if (seenText) *seenText = message->text();
+          message->accept();
+          return;
+        }
+        QVERIFY(QTest::qWaitForWindowActive(box));
+        (void)QTest::qWaitFor([] { return qobject_cast<QLineEdit*>(QApplication::focusWidget()) != nullptr; }, 2000);
+        auto* field = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        if (!field) {
+          qWarning() << "focus" << QApplication::focusWidget() << box;
+          box->close();
+          QFAIL("the input box has no focused field");
+        }
+        if (seenText) *seenText = field->text();
+        if (ok) {
+          QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+          if (answer.isEmpty()) QTest::keyClick(field, Qt::Key_Backspace);
+          QTest::keyClicks(field, answer);
+          QTest::keyClick(field, Qt::Key_Return);
+        } else {
+          QTest::keyClick(field, Qt::Key_Escape);
+        }
+      },
+      nullptr, true);
 }
 
 QByteArray Bytes(const QString& path) {
@@ -242,13 +244,34 @@ class OpcjeGenerowaniaTest : public QObject {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("odText");
     QTest::addColumn<QString>("doText");
-    QTest::newRow("Od typed equal to Do") << 1 << 7 << "SpinEdit_Od" << "7" << "6" << "7";
-    QTest::newRow("Do typed below Od") << 5 << 9 << "SpinEdit_Do" << "2" << "5" << "6";
-    QTest::newRow("Do emptied counts as 1") << 5 << 9 << "SpinEdit_Do" << "" << "5" << "6";
-    QTest::newRow("Od typed past the range") << 1 << 3 << "SpinEdit_Od" << "5000" << "2" << "3";
-    QTest::newRow("Od below Do is left alone") << 1 << 30 << "SpinEdit_Od" << "12" << "12" << "30";
-    QTest::newRow("stuck at the low end") << 1 << 1 << "SpinEdit_Od" << "1" << "1" << "1";
-    QTest::newRow("stuck at the high end") << 1000 << 1000 << "SpinEdit_Do" << "0" << "1000" << "1000";
+    QTest::newRow("Od typed equal to Do") << 1 << 7 << "SpinEdit_Od"
+                                          << "7"
+                                          << "6"
+                                          << "7";
+    QTest::newRow("Do typed below Od") << 5 << 9 << "SpinEdit_Do"
+                                       << "2"
+                                       << "5"
+                                       << "6";
+    QTest::newRow("Do emptied counts as 1") << 5 << 9 << "SpinEdit_Do"
+                                            << ""
+                                            << "5"
+                                            << "6";
+    QTest::newRow("Od typed past the range") << 1 << 3 << "SpinEdit_Od"
+                                             << "5000"
+                                             << "2"
+                                             << "3";
+    QTest::newRow("Od below Do is left alone") << 1 << 30 << "SpinEdit_Od"
+                                               << "12"
+                                               << "12"
+                                               << "30";
+    QTest::newRow("stuck at the low end") << 1 << 1 << "SpinEdit_Od"
+                                          << "1"
+                                          << "1"
+                                          << "1";
+    QTest::newRow("stuck at the high end") << 1000 << 1000 << "SpinEdit_Do"
+                                           << "0"
+                                           << "1000"
+                                           << "1000";
   }
   void boundsStayInOrder() {
     QFETCH(int, od);
@@ -368,14 +391,22 @@ class OpcjeGenerowaniaTest : public QObject {
     QTest::addColumn<QString>("answer");
     QTest::addColumn<bool>("ok");
     QTest::addColumn<QStringList>("items");
-    QTest::newRow("add trims") << "add" << "  :D\t " << true << QStringList{":]", ":>", ":D"};
-    QTest::newRow("add blanks adds nothing") << "add" << "   " << true << QStringList{":]", ":>"};
-    QTest::newRow("add cancelled") << "add" << ":D" << false << QStringList{":]", ":>"};
-    QTest::newRow("add a duplicate") << "add" << ":]" << true << QStringList{":]", ":>", ":]"};
-    QTest::newRow("edit keeps blanks") << "edit" << " :P  " << true << QStringList{":]", " :P  "};
-    QTest::newRow("edit to empty changes nothing") << "edit" << "" << true << QStringList{":]", ":>"};
-    QTest::newRow("edit cancelled") << "edit" << ":P" << false << QStringList{":]", ":>"};
-    QTest::newRow("Enter in the list edits") << "enter" << "xD" << true << QStringList{":]", "xD"};
+    QTest::newRow("add trims") << "add"
+                               << "  :D\t " << true << QStringList{":]", ":>", ":D"};
+    QTest::newRow("add blanks adds nothing") << "add"
+                                             << "   " << true << QStringList{":]", ":>"};
+    QTest::newRow("add cancelled") << "add"
+                                   << ":D" << false << QStringList{":]", ":>"};
+    QTest::newRow("add a duplicate") << "add"
+                                     << ":]" << true << QStringList{":]", ":>", ":]"};
+    QTest::newRow("edit keeps blanks") << "edit"
+                                       << " :P  " << true << QStringList{":]", " :P  "};
+    QTest::newRow("edit to empty changes nothing") << "edit"
+                                                   << "" << true << QStringList{":]", ":>"};
+    QTest::newRow("edit cancelled") << "edit"
+                                    << ":P" << false << QStringList{":]", ":>"};
+    QTest::newRow("Enter in the list edits") << "enter"
+                                             << "xD" << true << QStringList{":]", "xD"};
   }
   void addingTrimsEditingDoesNot() {
     QFETCH(QString, how);

@@ -1,16 +1,18 @@
+#include "settings/qt/ustawienia_window.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QTabWidget>
-#include <QLabel>
 #include <QSignalSpy>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -22,7 +24,6 @@
 #include "settings/qt/font_chooser.h"
 #include "settings/qt/qt_colour.h"
 #include "settings/qt/sesja_ustawien.h"
-#include "settings/qt/ustawienia_window.h"
 #include "tests/support/modal.h"
 
 using klatwomat::Colour;
@@ -426,8 +427,8 @@ void UstawieniaWindowTest::fontSampleShowsTheWholeText_data() {
   QTest::newRow("8 pt") << 8 << 0 << true;
   QTest::newRow("14 pt bold italic") << 14 << int(klatwomat::kBold | klatwomat::kItalic) << true;
   QTest::newRow("20 pt bold italic") << 20 << int(klatwomat::kBold | klatwomat::kItalic) << true;
-  QTest::newRow("20 pt bold italic underlined") << 20 << int(klatwomat::kBold | klatwomat::kItalic | klatwomat::kUnderline)
-                                                << true;
+  QTest::newRow("20 pt bold italic underlined")
+      << 20 << int(klatwomat::kBold | klatwomat::kItalic | klatwomat::kUnderline) << true;
   QTest::newRow("72 pt bold") << 72 << int(klatwomat::kBold) << false;
 }
 
@@ -470,7 +471,10 @@ void UstawieniaWindowTest::fontConversion() {
   QCOMPARE(font.family(), QString("MS Sans Serif"));
   QCOMPARE(font.pointSize(), 12);
   QVERIFY(!font.bold() && font.italic() && !font.underline() && font.strikeOut());
-  const QFont polish = klatwomat::ToQFont({"Czcionka \xA3\xF3" "d\x9F", 8, 0, klatwomat::kBold | klatwomat::kUnderline});
+  const QFont polish =
+      klatwomat::ToQFont({"Czcionka \xA3\xF3"
+                          "d\x9F",
+                          8, 0, klatwomat::kBold | klatwomat::kUnderline});
   QCOMPARE(polish.family(), QString("Czcionka Łódź"));
   QVERIFY(polish.bold() && !polish.italic() && polish.underline() && !polish.strikeOut());
 }
