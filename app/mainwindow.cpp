@@ -20,6 +20,7 @@
 #include <QUrl>
 
 #include "app/akcje.h"
+#include "app/czcionka_memo.h"
 #include "app/efekty_menu.h"
 #include "app/memo_bufor.h"
 #include "app/seria.h"
@@ -84,6 +85,7 @@ void TForm1::UtworzMemo() {
   memo1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   setCentralWidget(memo1_);
   memo_ = new MemoBufor(memo1_);
+  czcionka_ = new CzcionkaMemo(memo1_, *memo_);
   connect(memo_, &MemoBufor::Zmiana, this, &TForm1::Memo1Change);
   connect(&DdeClientConv1, &klatwomat::SyntalkLink::LinkFailed, this, &TForm1::BrakSyntalka);
 }
@@ -143,7 +145,7 @@ void TForm1::ZastosujWyglad() {
   if (wyglad.czcionka) palette.setColor(QPalette::Text, klatwomat::ToQColor(wyglad.czcionka->colour));
   if (wyglad.tlo) palette.setColor(QPalette::Base, klatwomat::ToQColor(*wyglad.tlo));
   memo_->BezZmiany([&] {
-    if (wyglad.czcionka) memo1_->setFont(klatwomat::ToQFont(*wyglad.czcionka));
+    if (wyglad.czcionka) czcionka_->Ustaw(klatwomat::ToQFont(*wyglad.czcionka));
     memo1_->setPalette(palette);
   });
 }

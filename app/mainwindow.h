@@ -21,6 +21,7 @@ class QKeyEvent;
 class QMenu;
 class QPlainTextEdit;
 class QProgressBar;
+class CzcionkaMemo;
 class MemoBufor;
 class Seria;
 class TForm_Creditsy;
@@ -116,6 +117,7 @@ class TForm1 : public QMainWindow {
   klatwomat::Katalogi katalogi_;  // data, settings and the user's own lists
   QPlainTextEdit* memo1_ = nullptr;
   MemoBufor* memo_ = nullptr;
+  CzcionkaMemo* czcionka_ = nullptr;  // its font, shaped only when the text needs it
   Akcje* akcje_ = nullptr;
   QStatusBar* statusBar1_ = nullptr;
   QLabel* panel0_ = nullptr;

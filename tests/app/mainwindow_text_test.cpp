@@ -81,6 +81,46 @@ class MainWindowTextTest : public QObject {
     QCOMPARE(changes.count(), 1);
   }
 
+  // Letters are drawn without shaping while the text needs none (a long
+  // paragraph lays out faster); a character that wants shaping switches it on
+  // until the text is emptied or replaced. The chosen font stays as it is.
+  void textAreaShapesOnlyWhatNeedsIt_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("shaped");
+    QTest::newRow("Polish and punctuation") << QString::fromUtf8("„Zażółć gęślą jaźń” – 5 € … ™") << false;
+    QTest::newRow("a combining ogonek") << QString::fromUtf8("e\u0328") << true;
+    QTest::newRow("joined emoji") << QString::fromUtf8("\U0001F468\u200D\U0001F469") << true;
+    QTest::newRow("Arabic") << QString::fromUtf8("مرحبا") << true;
+  }
+  void textAreaShapesOnlyWhatNeedsIt() {
+    QFETCH(QString, typed);
+    QFETCH(bool, shaped);
+    Program p;
+    p.Start();
+    const QFont chosen = p.Memo()->font();
+    auto shaping = [&] {
+      QCoreApplication::processEvents();
+      return !(p.Memo()->font().styleStrategy() & QFont::PreferNoShaping);
+    };
+    p.Key(Qt::Key_F3);
+    QVERIFY(!shaping());
+
+    p.Memo()->moveCursor(QTextCursor::End);
+    p.Memo()->insertPlainText(typed);
+    QCOMPARE(shaping(), shaped);
+    QCOMPARE(p.Memo()->font().family(), chosen.family());
+    QCOMPARE(p.Memo()->font().pointSizeF(), chosen.pointSizeF());
+    p.Key(Qt::Key_F3);
+    QCOMPARE(shaping(), shaped);
+
+    p.Key(Qt::Key_Delete, Qt::ControlModifier);
+    QVERIFY(!shaping());
+    p.Memo()->setPlainText(typed);
+    QCOMPARE(shaping(), shaped);
+    p.Memo()->setPlainText("Ala ma kota.");
+    QVERIFY(!shaping());
+  }
+
   // The file holds the text's Windows-1250 bytes with CR LF, nothing added;
   // what has no Windows-1250 form is saved as "?".
   void saveWritesWindows1250WithCrLf_data() {
