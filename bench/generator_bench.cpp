@@ -13,6 +13,7 @@
 
 #include "common/random.h"
 #include "generator/generator.h"
+#include "generator/lista_slow.h"
 
 namespace fs = std::filesystem;
 using namespace klatwomat;
@@ -42,22 +43,6 @@ class NoStatus : public StatusText {
  public:
   void SetStatusText(const std::string&) override {}
 };
-
-const char* const kKategorie[] = {"Przymiotnik_mianownik",
-                                  "Rzeczownik_wolacz",
-                                  "Masz",
-                                  "Skad",
-                                  "Imieslow",
-                                  "Reczownik_dopelniacz",
-                                  "Czasownik_rozkazujacy",
-                                  "Przymiotnik_narzednik",
-                                  "Reczownik_czym",
-                                  "Cale_zdania",
-                                  "Zrobie_ci",
-                                  "Wygladasz",
-                                  "Grozby",
-                                  "Pytania",
-                                  "Zycze_ci"};
 
 std::string Slowo(std::mt19937& rng) {
   static const char* const sylaby[] = {"ba",
@@ -114,7 +99,7 @@ struct Fixture {
       katalogZdan = dane;
     } else {
       katalogZdan = dir / "zdania";
-      for (const char* k : kKategorie)
+      for (std::string_view k : kKategorie)
         Zapisz(katalogZdan / "Texty" / "Neutrealne" / (std::string(k) + ".txt"), Wpisy(rng, 300));
     }
   }
@@ -225,7 +210,7 @@ void BM_LosujNaKoncu(benchmark::State& state) {
   Generator gen(memo, form1, opcje, status, F().katalogZdan);
   SeedRandom(6);
   for (int i = 0; i < 4; ++i)
-    for (const char* k : kKategorie) gen.LosujSlowo(k);
+    for (std::string_view k : kKategorie) gen.LosujSlowo(k);
   const std::size_t przed = memo.Text().size();
   std::size_t k = 0;
   for (auto _ : state) {

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <map>
 
+#include "generator/lista_slow.h"
 #include "tests/generator/generator_fixture.h"
 
 namespace klatwomat {
@@ -19,27 +20,13 @@ void ExpectAbout(int count, int trials, double p, const std::string& what) {
   EXPECT_NEAR(count, mean, 5 * sigma) << what << ": " << count << " of " << trials;
 }
 
-const char* const kKategorie[] = {"Przymiotnik_mianownik",
-                                  "Rzeczownik_wolacz",
-                                  "Masz",
-                                  "Skad",
-                                  "Imieslow",
-                                  "Reczownik_dopelniacz",
-                                  "Czasownik_rozkazujacy",
-                                  "Przymiotnik_narzednik",
-                                  "Reczownik_czym",
-                                  "Cale_zdania",
-                                  "Zrobie_ci",
-                                  "Wygladasz",
-                                  "Grozby",
-                                  "Pytania"};
-
 class Statystyka : public GeneratorTest {
  protected:
   Statystyka() {
-    for (const char* kategoria : kKategorie) {
-      Lista("Meskie", kategoria,
-            {std::string(kategoria) + "1", std::string(kategoria) + "2", std::string(kategoria) + "3"});
+    for (std::string_view nazwa : kKategorie) {
+      const std::string kategoria(nazwa);
+      if (kategoria == "Zycze_ci") continue;  // its own list below
+      Lista("Meskie", kategoria, {kategoria + "1", kategoria + "2", kategoria + "3"});
     }
     std::vector<std::string> zyczenia;
     for (int i = 10; i < 40; ++i) zyczenia.push_back("[w" + std::to_string(i) + "]");
