@@ -21,6 +21,7 @@
 
 #include "app/akcje.h"
 #include "app/czcionka_memo.h"
+#include "app/dostepnosc.h"
 #include "app/efekty_menu.h"
 #include "app/memo_bufor.h"
 #include "app/seria.h"
@@ -68,6 +69,7 @@ void TForm1::FormCreate() {
   efekty->SetFlush([this] { WyslijDoMemo(); });
   connect(this, &TForm1::Memo1Change, efekty, &EfektyMenu::Memo1Change);
   UtworzPasekStanu();
+  NazwijDlaCzytnika(*this);
 
   resize(534, 321);
   move(QGuiApplication::primaryScreen()->geometry().center() - rect().center());
