@@ -142,6 +142,7 @@ void Akcje::UtworzAkcje(TForm1& okno) {
   pasekNarzedzi1_ = klatwomat::ActionFlag(Akcja("PasekNarzedzi1"));
   pasekstanu1_ = klatwomat::ActionFlag(Akcja("Pasekstanu1"));
   zawszenawierzchu1_ = klatwomat::ActionFlag(Akcja("Zawszenawierzchu1"));
+  klatwomat::PlainFlag::Group({&tekstUtf8_, &tekstWindows1250_});
 
   // Shortcuts work wherever the focus is in the window, menus closed.
   okno.addActions(skroty_);

@@ -40,6 +40,8 @@ class Akcje : public QObject, public klatwomat::MainWindowSettings {
   klatwomat::Flag& PasekNarzedzi1() override { return pasekNarzedzi1_; }
   klatwomat::Flag& Pasekstanu1() override { return pasekstanu1_; }
   klatwomat::Flag& Zawszenawierzchu1() override { return zawszenawierzchu1_; }
+  klatwomat::Flag& TekstUtf8() override { return tekstUtf8_; }
+  klatwomat::Flag& TekstWindows1250() override { return tekstWindows1250_; }
 
  private:
   void UtworzAkcje(TForm1& okno);
@@ -58,4 +60,7 @@ class Akcje : public QObject, public klatwomat::MainWindowSettings {
   klatwomat::ActionCaption imieCaption_{nullptr};
   klatwomat::ActionFlag autoKopiowanie_{nullptr}, pasekNarzedzi1_{nullptr};
   klatwomat::ActionFlag pasekstanu1_{nullptr}, zawszenawierzchu1_{nullptr};
+  // The kind of text file the save dialog offers first, which the dialog
+  // holds only while it is shown.
+  klatwomat::PlainFlag tekstUtf8_{true}, tekstWindows1250_;
 };

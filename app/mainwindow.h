@@ -16,7 +16,6 @@
 
 class Akcje;
 class QLabel;
-class QFileDialog;
 class QKeyEvent;
 class QMenu;
 class QPlainTextEdit;
@@ -29,6 +28,7 @@ class TForm_Historia;
 class TForm_Info;
 class TForm_OpcjeGenerowania;
 class TForm_Ustawienia;
+class ZapisDokumentu;
 
 class TForm1 : public QMainWindow {
   Q_OBJECT
@@ -106,8 +106,6 @@ class TForm1 : public QMainWindow {
   void ZastosujWyglad();
 
   void WyslijDoMemo();
-  bool ZapiszDo(const QString& fileName);
-  bool UruchomSaveDialog1();
   void RozlaczSyntalk();
   std::string TekstDoCzytania();
   bool JestSkrotemProgramu(const QKeyEvent* key) const;
@@ -122,8 +120,7 @@ class TForm1 : public QMainWindow {
   QStatusBar* statusBar1_ = nullptr;
   QLabel* panel0_ = nullptr;
   QProgressBar* progressBar_Postep_ = nullptr;
-  QFileDialog* saveDialog1_ = nullptr;
-  QString plikZapisu_;  // the save dialog's current file name
+  ZapisDokumentu* zapis_ = nullptr;  // the save dialog and the current file name
 
   klatwomat::WidgetGeometry geometria_{this};
   klatwomat::SesjaUstawien* sesja_ = nullptr;
