@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -23,6 +24,7 @@
 #include "app/efekty_menu.h"
 #include "app/komunikat_mowy.h"
 #include "app/memo_bufor.h"
+#include "app/menu_z_klawiatury.h"
 #include "app/seria.h"
 #include "app/zapis_dokumentu.h"
 #include "common/version.h"
@@ -68,6 +70,7 @@ void TForm1::FormCreate() {
   efekty->SetFlush([this] { WyslijDoMemo(); });
   connect(this, &TForm1::Memo1Change, efekty, &EfektyMenu::Memo1Change);
   UtworzPasekStanu();
+  MenuZKlawiatury(menuBar());
   NazwijDlaCzytnika(*this);
 
   resize(534, 321);
@@ -221,7 +224,9 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
       // box shown for it has taken the focus away meanwhile, the window itself
       // is one of them, and must not take the same key a second time.
       const bool again = key == ostatniEsc_ && key->timestamp() == ostatniEscCzas_;
-      if (key->key() == Qt::Key_Escape && !again && JestWOknie(watched) && watched == (focus ? focus : this)) {
+      // ESC on the menu bar only gives the focus back (menu_z_klawiatury.h).
+      if (key->key() == Qt::Key_Escape && !again && JestWOknie(watched) && watched == (focus ? focus : this) &&
+          focus != menuBar()) {
         ostatniEsc_ = key;
         ostatniEscCzas_ = key->timestamp();
         FormKeyDown(Qt::Key_Escape);
