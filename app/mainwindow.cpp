@@ -15,6 +15,7 @@
 #include <QStatusBar>
 #include <QTextCursor>
 #include <QTextDocumentFragment>
+#include <QTimer>
 #include <QToolBar>
 #include <QUrl>
 
@@ -166,6 +167,15 @@ bool TForm1::event(QEvent* event) {
     aktywowano_ = true;
     FormActivate();
   }
+  // A compositor may show a new window without focusing it (Wayland does
+  // when the user has gone to another window meanwhile, a headless one
+  // always): the settings still come once the window is on the screen.
+  if (event->type() == QEvent::Show && !aktywowano_)
+    QTimer::singleShot(0, this, [this] {
+      if (aktywowano_ || !isVisible()) return;
+      aktywowano_ = true;
+      FormActivate();
+    });
   return QMainWindow::event(event);
 }
 

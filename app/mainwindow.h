@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "app/geometria_okna.h"
 #include "app/syntalk_link.h"
 #include "common/katalogi.h"
 #include "generator/generator.h"
@@ -122,7 +123,7 @@ class TForm1 : public QMainWindow {
   QProgressBar* progressBar_Postep_ = nullptr;
   ZapisDokumentu* zapis_ = nullptr;  // the save dialog and the current file name
 
-  klatwomat::WidgetGeometry geometria_{this};
+  GeometriaOkna geometria_{this};
   klatwomat::SesjaUstawien* sesja_ = nullptr;
   Seria* seria_ = nullptr;
   TForm_Info* form_Info_ = nullptr;
