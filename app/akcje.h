@@ -11,6 +11,7 @@
 #include "settings/qt/qt_holders.h"
 
 class QAction;
+class QColor;
 class QKeySequence;
 class QMenu;
 class QToolBar;
@@ -26,6 +27,9 @@ class Akcje : public QObject, public klatwomat::MainWindowSettings {
   // The "Efekty" menu, empty; the effects menu fills it.
   QMenu* Efekty1() const { return efekty1_; }
   QToolBar* ToolBar1() const { return toolBar1_; }
+  // Draws the pictures anew for the colour they stand on (the toolbar's, the
+  // menus'), so that they show on a light and on a dark palette.
+  void OdswiezIkony(const QColor& tlo);
   // A shortcut of the program's own that the text area must not take.
   bool JestSkrotem(const QKeySequence& key) const;
 

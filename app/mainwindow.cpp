@@ -24,6 +24,7 @@
 #include "app/dostepnosc.h"
 #include "app/efekty_menu.h"
 #include "app/komunikat_mowy.h"
+#include "app/kontrast.h"
 #include "app/memo_bufor.h"
 #include "app/menu_z_klawiatury.h"
 #include "app/seria.h"
@@ -146,9 +147,7 @@ void TForm1::ZastosujWyglad() {
     setWindowState(state);
     if (visible) show();
   }
-  QPalette palette = memo1_->palette();
-  if (wyglad.czcionka) palette.setColor(QPalette::Text, klatwomat::ToQColor(wyglad.czcionka->colour));
-  if (wyglad.tlo) palette.setColor(QPalette::Base, klatwomat::ToQColor(*wyglad.tlo));
+  const QPalette palette = PaletaMemo(QApplication::palette(memo1_), wyglad);
   memo_->BezZmiany([&] {
     if (wyglad.czcionka) czcionka_->Ustaw(klatwomat::ToQFont(*wyglad.czcionka));
     memo1_->setPalette(palette);
@@ -176,7 +175,13 @@ bool TForm1::event(QEvent* event) {
       aktywowano_ = true;
       FormActivate();
     });
-  return QMainWindow::event(event);
+  const bool handled = QMainWindow::event(event);
+  // A desktop that changes between light and dark.
+  if (event->type() == QEvent::ApplicationPaletteChange) {
+    akcje_->OdswiezIkony(palette().color(QPalette::Window));
+    if (aktywowano_) ZastosujWyglad();
+  }
+  return handled;
 }
 
 void TForm1::FormActivate() {
