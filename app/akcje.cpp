@@ -34,6 +34,7 @@ struct OpisAkcji {
 };
 
 constexpr QKeyCombination kBrak{};
+constexpr const char* kIkona = "ikona";  // the property with an action's icon name
 
 const OpisAkcji kAkcje[] = {
     {"Nowy1", "Nowy", "", "document-new", kBrak, &TForm1::Nowy1Click},
@@ -107,7 +108,7 @@ void Akcje::UtworzAkcje(TForm1& okno) {
     auto* action = new QAction(QString::fromUtf8(opis.tytul), this);
     action->setObjectName(QLatin1String(opis.nazwa));
     action->setStatusTip(QString::fromUtf8(opis.podpowiedz));
-    if (*opis.ikona) action->setIcon(Ikona(opis.ikona));
+    if (*opis.ikona) action->setProperty(kIkona, QByteArray(opis.ikona));
     if (opis.skrot != kBrak) {
       action->setShortcut(QKeySequence(opis.skrot));
       skroty_ << action;
@@ -142,9 +143,18 @@ void Akcje::UtworzAkcje(TForm1& okno) {
   pasekNarzedzi1_ = klatwomat::ActionFlag(Akcja("PasekNarzedzi1"));
   pasekstanu1_ = klatwomat::ActionFlag(Akcja("Pasekstanu1"));
   zawszenawierzchu1_ = klatwomat::ActionFlag(Akcja("Zawszenawierzchu1"));
+  klatwomat::PlainFlag::Group({&tekstUtf8_, &tekstWindows1250_});
 
   // Shortcuts work wherever the focus is in the window, menus closed.
   okno.addActions(skroty_);
+  OdswiezIkony(okno.palette().color(QPalette::Window));
+}
+
+void Akcje::OdswiezIkony(const QColor& tlo) {
+  for (QAction* action : std::as_const(akcje_)) {
+    const QByteArray name = action->property(kIkona).toByteArray();
+    if (!name.isEmpty()) action->setIcon(Ikona(name.constData(), tlo));
+  }
 }
 
 bool Akcje::JestSkrotem(const QKeySequence& key) const {

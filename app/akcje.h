@@ -11,6 +11,7 @@
 #include "settings/qt/qt_holders.h"
 
 class QAction;
+class QColor;
 class QKeySequence;
 class QMenu;
 class QToolBar;
@@ -26,6 +27,9 @@ class Akcje : public QObject, public klatwomat::MainWindowSettings {
   // The "Efekty" menu, empty; the effects menu fills it.
   QMenu* Efekty1() const { return efekty1_; }
   QToolBar* ToolBar1() const { return toolBar1_; }
+  // Draws the pictures anew for the colour they stand on (the toolbar's, the
+  // menus'), so that they show on a light and on a dark palette.
+  void OdswiezIkony(const QColor& tlo);
   // A shortcut of the program's own that the text area must not take.
   bool JestSkrotem(const QKeySequence& key) const;
 
@@ -40,6 +44,8 @@ class Akcje : public QObject, public klatwomat::MainWindowSettings {
   klatwomat::Flag& PasekNarzedzi1() override { return pasekNarzedzi1_; }
   klatwomat::Flag& Pasekstanu1() override { return pasekstanu1_; }
   klatwomat::Flag& Zawszenawierzchu1() override { return zawszenawierzchu1_; }
+  klatwomat::Flag& TekstUtf8() override { return tekstUtf8_; }
+  klatwomat::Flag& TekstWindows1250() override { return tekstWindows1250_; }
 
  private:
   void UtworzAkcje(TForm1& okno);
@@ -58,4 +64,7 @@ class Akcje : public QObject, public klatwomat::MainWindowSettings {
   klatwomat::ActionCaption imieCaption_{nullptr};
   klatwomat::ActionFlag autoKopiowanie_{nullptr}, pasekNarzedzi1_{nullptr};
   klatwomat::ActionFlag pasekstanu1_{nullptr}, zawszenawierzchu1_{nullptr};
+  // The kind of text file the save dialog offers first, which the dialog
+  // holds only while it is shown.
+  klatwomat::PlainFlag tekstUtf8_{true}, tekstWindows1250_;
 };

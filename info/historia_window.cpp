@@ -19,6 +19,7 @@ TForm_Historia::TForm_Historia(QWidget* parent) : InfoDialog(416, 311, parent) {
   setWindowTitle(QStringLiteral("Historia wersji"));
 
   Memo1 = ReadOnlyMemo(QString::fromUtf8(kHistoria));
+  Memo1->setAccessibleName(windowTitle());
 
   auto* bottom = new QHBoxLayout;
   bottom->addStretch();

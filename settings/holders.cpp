@@ -68,6 +68,7 @@ std::vector<std::string> PoEscItems() {
 PlainMainWindowSettings::PlainMainWindowSettings() {
   PlainFlag::Group({&mezczyzna_, &kobieta_, &grupa_});
   PlainFlag::Group({&imie_, &bezImienia_});
+  PlainFlag::Group({&tekstUtf8_, &tekstWindows1250_});
   ApplyDefaults({.form1 = this});
 }
 

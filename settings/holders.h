@@ -132,6 +132,10 @@ class MainWindowSettings {
   virtual Flag& PasekNarzedzi1() = 0;
   virtual Flag& Pasekstanu1() = 0;
   virtual Flag& Zawszenawierzchu1() = 0;
+  // The kind of text file a save writes: "Tekst UTF-8" (LF line breaks) or
+  // "Tekst Windows-1250" (CR LF); one radio group, held by the save dialog.
+  virtual Flag& TekstUtf8() = 0;
+  virtual Flag& TekstWindows1250() = 0;
 };
 
 // Held by the generation options window Form_OpcjeGenerowania.
@@ -297,12 +301,15 @@ class PlainMainWindowSettings : public MainWindowSettings {
   Flag& PasekNarzedzi1() override { return pasekNarzedzi_; }
   Flag& Pasekstanu1() override { return pasekStanu_; }
   Flag& Zawszenawierzchu1() override { return zawszeNaWierzchu_; }
+  Flag& TekstUtf8() override { return tekstUtf8_; }
+  Flag& TekstWindows1250() override { return tekstWindows1250_; }
 
  private:
   PlainFlag mezczyzna_, kobieta_, grupa_;
   PlainFlag imie_, bezImienia_;
   PlainTextHolder imieCaption_;
   PlainFlag autoKopiowanie_, pasekNarzedzi_, pasekStanu_, zawszeNaWierzchu_;
+  PlainFlag tekstUtf8_, tekstWindows1250_;
 };
 
 class PlainGenerationOptions : public GenerationOptions {

@@ -16,6 +16,7 @@ constexpr std::string_view kCzcionka = "Ustawienia (czcionka)";
 constexpr std::string_view kTlo = "Ustawienia (tlo)";
 constexpr std::string_view kEdycja = "Edycja";
 constexpr std::string_view kWidok = "Widok";
+constexpr std::string_view kZapis = "Zapis";
 
 // ---- Holders ---------------------------------------------------------------
 
@@ -253,6 +254,7 @@ std::vector<Setting> Table() {
       FlagRow<M>(kWidok, "PasekNarzedzi", true, &M::PasekNarzedzi1),
       FlagRow<M>(kWidok, "PasekStanu", true, &M::Pasekstanu1),
       FlagRow<M>(kWidok, "ZawszeNaWierzchu", false, &M::Zawszenawierzchu1),
+      ChoiceRow<M>(kZapis, "kodowanie", {{"UTF-8", &M::TekstUtf8}, {"Windows-1250", &M::TekstWindows1250}}, 0, 0),
   };
   return rows;
 }
