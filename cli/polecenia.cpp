@@ -19,7 +19,8 @@ const char* const kUzycie =
     "  --adresat mezczyzna|kobieta|grupa   adresat tylko na to uruchomienie\n"
     "  --imie TEKST      zdania zaczynają się od tego imienia (pierwsze zdanie pustego tekstu)\n"
     "  --bez-imienia     bez imienia, cokolwiek zapisano w ustawieniach\n"
-    "  --ziarno N        ziarno losowania: to samo ziarno, listy i ustawienia dają ten sam tekst\n"
+    "  --ziarno N        ziarno losowania (0 do 18446744073709551615): to samo ziarno, listy\n"
+    "                    i ustawienia dają ten sam tekst\n"
     "  --katalog FOLDER  folder programu zamiast folderu, w którym stoi klatwomat-cli\n"
     "  --cp1250          wejście i wyjście w Windows-1250 zamiast UTF-8 (znak, którego nie ma\n"
     "                    w Windows-1250, wychodzi jako \"?\")\n"
@@ -82,9 +83,13 @@ Wynik RozbierzArgumenty(const std::vector<std::string>& argumenty) {
       zadanie.imie = v;
     } else if (a == "--ziarno") {
       if (!wartosc(v)) return Blad("brak wartości opcji --ziarno");
-      auto n = Liczba(v);
-      if (!n || *n < 0) return Blad("ziarno musi być liczbą naturalną, a nie \"" + v + "\"");
-      zadanie.ziarno = static_cast<unsigned long long>(*n);
+      unsigned long long n = 0;
+      auto [koniec, blad] = std::from_chars(v.data(), v.data() + v.size(), n);
+      if (blad == std::errc::result_out_of_range)
+        return Blad("ziarno może mieć najwyżej wartość 18446744073709551615, a nie \"" + v + "\"");
+      if (v.empty() || blad != std::errc() || koniec != v.data() + v.size())
+        return Blad("ziarno musi być liczbą naturalną, a nie \"" + v + "\"");
+      zadanie.ziarno = n;
     } else if (a == "--katalog") {
       if (!wartosc(v)) return Blad("brak wartości opcji --katalog");
       zadanie.katalog = v;
