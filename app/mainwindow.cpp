@@ -20,6 +20,7 @@
 #include <QUrl>
 
 #include "app/akcje.h"
+#include "app/bledy_mowy.h"
 #include "app/czcionka_memo.h"
 #include "app/dostepnosc.h"
 #include "app/efekty_menu.h"
@@ -94,6 +95,7 @@ void TForm1::UtworzMemo() {
   czcionka_ = new CzcionkaMemo(memo1_, *memo_);
   connect(memo_, &MemoBufor::Zmiana, this, &TForm1::Memo1Change);
   connect(&DdeClientConv1, &klatwomat::SyntalkLink::LinkFailed, this, &TForm1::BrakSyntalka);
+  PokazujBledySerweraMowy(DdeClientConv1, this);
 }
 
 void TForm1::UtworzPasekStanu() {

@@ -9,6 +9,12 @@
 
 namespace {
 
+// Longer than any word, short enough that laying it out at words takes no
+// noticeable time.
+constexpr std::size_t kDlugiWyraz = 1000;
+
+bool JestOdstepem(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
 QString DoWidgetu(const std::string& cp1250) { return klatwomat::ToQtLines(cp1250); }
 std::string ZWidgetu(const QPlainTextEdit* edit) { return klatwomat::FromQtLines(edit->toPlainText()); }
 
@@ -25,6 +31,11 @@ const std::string& MemoBufor::Text() const {
     self->Flush();
     text_ = ZWidgetu(edit_);
     stale_ = false;
+    // The user's edit may have added or removed a long run anywhere.
+    self->ciag_ = 0;
+    self->dlugiWyraz_ = false;
+    self->PoliczCiag(text_);
+    self->UstawLamanie();
   }
   return text_;
 }
@@ -39,6 +50,8 @@ void MemoBufor::Flush() {
   if (pending_.empty()) return;
   QScrollBar* bar = edit_->verticalScrollBar();
   const bool followEnd = bar->value() == bar->maximum();
+  PoliczCiag(pending_);
+  UstawLamanie();  // before the insertion lays the long run out
   const QString piece = DoWidgetu(pending_);
   pending_.clear();
   ZachowajDaneOstatniegoAkapitu();  // before the layout that the insertion makes
@@ -58,18 +71,40 @@ qsizetype MemoBufor::AkapitPoWyslaniu() const {
   return edit_->document()->lastBlock().length() + static_cast<qsizetype>(pending_.size());
 }
 
+void MemoBufor::PoliczCiag(std::string_view dodany) {
+  for (char c : dodany) {
+    ciag_ = JestOdstepem(c) ? 0 : ciag_ + 1;
+    if (ciag_ > kDlugiWyraz) dlugiWyraz_ = true;
+  }
+}
+
+void MemoBufor::UstawLamanie() {
+  const QTextOption::WrapMode tryb =
+      dlugiWyraz_ ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere;
+  if (edit_->wordWrapMode() != tryb) BezZmiany([&] { edit_->setWordWrapMode(tryb); });
+}
+
 void MemoBufor::Clear() {
   pending_.clear();
   text_.clear();
   stale_ = false;
   ++rewizja_;
   BezZmiany([&] { edit_->clear(); });
+  // Only once the long run is gone: breaking it at words would take minutes.
+  ciag_ = 0;
+  dlugiWyraz_ = false;
+  UstawLamanie();
 }
 
 void MemoBufor::SetText(const std::string& text) {
   pending_.clear();
+  ciag_ = 0;
+  dlugiWyraz_ = false;
+  PoliczCiag(text);
+  if (dlugiWyraz_) UstawLamanie();       // before the new text is laid out
   ++rewizja_;                            // also counted by WidgetChanged, unless the widget saw no change
   edit_->setPlainText(DoWidgetu(text));  // emits Zmiana through WidgetChanged
+  UstawLamanie();                        // after the old text is gone
 }
 
 void MemoBufor::WidgetChanged() {

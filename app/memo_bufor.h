@@ -13,6 +13,12 @@
 // after every layout and builds it again for every paint of the caret in it:
 // for a 1 MB paragraph that is more than a layout's worth, at every blink.
 // The last paragraph, where the pieces go, keeps its data instead.
+//
+// Qt lays out a word that has no place to break (a list entry of a million
+// letters) in time that grows with the square of its length: minutes for a
+// megabyte. While the text holds such a word, the widget breaks lines at any
+// character instead, which costs time in step with the length; the text
+// itself is not changed.
 
 #include <QObject>
 #include <QTextCursor>
@@ -67,6 +73,10 @@ class MemoBufor : public QObject, public klatwomat::Memo {
  private:
   void WidgetChanged();
   void ZachowajDaneOstatniegoAkapitu();
+  // Follows the longest run without a blank at the end of the text, and
+  // breaks lines anywhere once a run is too long for breaking at words.
+  void PoliczCiag(std::string_view dodany);
+  void UstawLamanie();
 
   QPlainTextEdit* edit_;
   mutable std::string text_;
@@ -74,5 +84,7 @@ class MemoBufor : public QObject, public klatwomat::Memo {
   std::string pending_;         // appended, not yet in the widget
   bool own_ = false;            // the change in progress is ours
   std::uint64_t rewizja_ = 0;
-  QTextCursor zDanymi_;  // in the paragraph that keeps its layout data
+  QTextCursor zDanymi_;      // in the paragraph that keeps its layout data
+  std::size_t ciag_ = 0;     // bytes without a blank at the end of the text
+  bool dlugiWyraz_ = false;  // the text holds a run without a blank too long to break at words
 };

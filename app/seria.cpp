@@ -12,6 +12,7 @@
 
 #include "app/memo_bufor.h"
 #include "common/version.h"
+#include "generator/lista_slow.h"
 #include "qt/codepage.h"
 #include "qt/dzwiek.h"
 
@@ -54,7 +55,8 @@ Seria::Seria(MemoBufor& memo, QPlainTextEdit* memo1, QStatusBar* statusBar, QLab
       status_(statusBar, panel0),
       opcje_(opcje),
       okno_(okno),
-      generator_(std::make_unique<klatwomat::Generator>(memo, form1, generowanie, status_, katalogDanych)) {}
+      generator_(std::make_unique<klatwomat::Generator>(memo, form1, generowanie, status_, katalogDanych)),
+      katalogDanych_(katalogDanych) {}
 
 Seria::~Seria() = default;
 
@@ -66,8 +68,20 @@ void Seria::Wyczysc() {
   status_.SetStatusText(klatwomat::StatusLicznika(0));
 }
 
+// Told once: the shipped lists stand in for those that cannot be used.
+void Seria::PokazProblemyWlasnychList() {
+  if (std::exchange(sprawdzonoWlasne_, true)) return;
+  const std::vector<std::string> problemy =
+      klatwomat::ProblemyWlasnychList(klatwomat::ZrodlaList(katalogDanych_ / "Texty", wlasneListy_));
+  if (problemy.empty()) return;
+  QStringList linie{QStringLiteral("Nie można użyć części własnych list słów:")};
+  for (const std::string& problem : problemy) linie << QString::fromStdString(problem);
+  QMessageBox::warning(okno_, ToQt(klatwomat::NazwaProgramu), linie.join(QLatin1Char('\n')));
+}
+
 // The sound and the clearing that every command starts with.
 void Seria::Przed() {
+  PokazProblemyWlasnychList();
   if (opcje_.grajDzwiek.Checked()) {
     const QString dzwiek = ToQt(opcje_.dzwiek.Text());
     if (!dzwiek.isEmpty() && QFileInfo(dzwiek).isFile()) GrajDzwiek(dzwiek);

@@ -50,7 +50,11 @@ class Seria : public QObject {
 
   // The user's own word lists (a folder shaped like Texty), whose files take
   // the place of the shipped ones of the same name; empty: none.
-  void UstawWlasneListy(std::filesystem::path wlasne) { generator_->UstawWlasneListy(std::move(wlasne)); }
+  // A path there that cannot be used is named once, at the first command.
+  void UstawWlasneListy(std::filesystem::path wlasne) {
+    wlasneListy_ = wlasne;
+    generator_->UstawWlasneListy(std::move(wlasne));
+  }
 
   // A command given while one is already writing (from the events processed
   // between two sentences) is ignored.
@@ -67,6 +71,7 @@ class Seria : public QObject {
 
  private:
   void Przed();
+  void PokazProblemyWlasnychList();
   void Po();
   void WyslijDoMemoCoJakisCzas();
   void WyslijDoMemo();
@@ -79,6 +84,8 @@ class Seria : public QObject {
   Opcje opcje_;
   QWidget* okno_;
   std::unique_ptr<klatwomat::Generator> generator_;
+  std::filesystem::path katalogDanych_, wlasneListy_;
+  bool sprawdzonoWlasne_ = false;
 
   bool przerwij_ = false;       // Przerwij: cancel the run in progress
   bool trwaPolecenie_ = false;  // a generation command is writing

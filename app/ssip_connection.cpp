@@ -147,9 +147,11 @@ bool SsipConnection::Answer(int code, const std::vector<std::string>& lines) {
     return true;
   }
   const int tag = command.dataSent && code / 100 == 2 && !lines.empty() ? command.tag : -1;
+  const bool refused = !command.data.empty() && code / 100 != 2 && command.tag >= 0;
   commands_.pop_front();
   inFlight_ = false;
   if (tag >= 0 && !leaving_) emit Queued(tag, std::atoi(lines.front().c_str()));
+  if (refused && !leaving_) emit SpeakRefused(code);
   SendNext();
   return true;
 }

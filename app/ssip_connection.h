@@ -44,6 +44,8 @@ class SsipConnection : public QObject {
   void Queued(int tag, int messageId);
   void Begun(int messageId);
   void Ended(int messageId);
+  // The server answered a SPEAK with a refusal (a code other than 2xx).
+  void SpeakRefused(int code);
   void Closed();
 
  private:

@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <QTimer>
 #include <algorithm>
+#include <utility>
 
 #include "app/ssip_connection.h"
 #include "common/codepage.h"
@@ -117,6 +118,10 @@ void SyntalkLink::Opened() {
   });
   connect(connection_, &SsipConnection::Begun, this,
           [this](int messageId) { lastBegun_ = std::max(lastBegun_, messageId); });
+  connect(connection_, &SsipConnection::SpeakRefused, this, [this](int) {
+    reading_ = Reading::Idle;
+    if (!std::exchange(failureTold_, true)) emit ServerFailed();
+  });
   connect(connection_, &SsipConnection::Ended, this, [this](int messageId) {
     if (reading_ == Reading::Reading && !messageIds_.empty() && messageIds_.back() == messageId)
       reading_ = Reading::Idle;
@@ -184,6 +189,7 @@ void SyntalkLink::Fail() {
 }
 
 void SyntalkLink::Read() {
+  failureTold_ = false;
   connection_->CancelOwnSpeech();
   sentences_ = SplitSentences(text_);
   SpeakFrom(0);
@@ -222,6 +228,7 @@ size_t SyntalkLink::SentenceReached() const {
 }
 
 void SyntalkLink::ServerClosed() {
+  if (!std::exchange(failureTold_, true)) emit ServerFailed();
   if (connection_) connection_->deleteLater();
   connection_ = nullptr;
   text_.clear();

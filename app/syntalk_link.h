@@ -45,6 +45,9 @@ class SyntalkLink : public QObject {
  signals:
   void Linked();
   void LinkFailed();
+  // The server, once linked, closed the conversation or refused a text
+  // (once per reading).
+  void ServerFailed();
 
  private:
   enum class Reading { Idle, Reading, Paused };
@@ -79,6 +82,7 @@ class SyntalkLink : public QObject {
   std::vector<int> messageIds_;  // per sentence from firstSent_, -1 until the server says
   int lastBegun_ = -1;           // the newest message the server began to speak
   size_t pausedAt_ = 0;
+  bool failureTold_ = false;  // ServerFailed was raised for this reading
 };
 
 }  // namespace klatwomat

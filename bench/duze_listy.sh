@@ -2,7 +2,9 @@
 # The command-line front end with oversized word lists, in a scratch program
 # folder made from the shipped lists:
 #   lista100mb  Neutrealne/Skad.txt grown to 100 MB (its entries repeated):
-#               time of "zdania 100"
+#               time and peak memory of "zdania 5" and "zdania 100", against
+#               "sort -u" of the same file (the goal: no slower, and at most
+#               three times the file's size in memory), and of "sprawdz"
 #   wpis1mb / wpis10mb  every list one line of 1 MB / 10 MB: time of "zdania 1"
 #
 #   bench/duze_listy.sh [BUILD_DIR...]   (each build dir in turn, same folders)
@@ -30,8 +32,12 @@ for mb in 1 10; do
   for f in "$d"/Texty/*/*.txt; do cp "$tmp/linia" "$f"; done
 done
 
+/usr/bin/time -f "sort -u of the 100 MB list: %e s, %M KiB" sort -u "$skad" > /dev/null
+echo "the 100 MB list: $(($(stat -c %s "$skad") >> 10)) KiB"
 for b in "${builds[@]}"; do
-  for c in "lista100mb zdania 100" "wpis1mb zdania 1" "wpis10mb zdania 1"; do
+  /usr/bin/time -f "$b lista100mb sprawdz: %e s, %M KiB" "$b/app/klatwomat-cli" sprawdz \
+    --katalog "$tmp/lista100mb" > /dev/null || true
+  for c in "lista100mb zdania 5" "lista100mb zdania 100" "wpis1mb zdania 1" "wpis10mb zdania 1"; do
     set -- $c
     /usr/bin/time -f "$b $1 $2 $3: %e s, %M KiB" "$b/app/klatwomat-cli" "$2" "$3" --ziarno 1 \
       --katalog "$tmp/$1" > /dev/null

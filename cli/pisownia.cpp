@@ -7,6 +7,7 @@
 #include <hunspell.hxx>
 
 #include "common/codepage.h"
+#include "common/file_text.h"
 #include "common/text.h"
 
 namespace klatwomat::cli {
@@ -41,16 +42,6 @@ bool JestLitera(char32_t znak) {
   if (znak < 0x80) return (znak >= 'a' && znak <= 'z') || (znak >= 'A' && znak <= 'Z');
   if (znak == 0xD7 || znak == 0xF7) return false;
   return znak >= 0xC0 && znak != 0xFFFD && !(znak >= 0x2000 && znak <= 0x2BFF);
-}
-
-bool JestPoprawnymUtf8(std::string_view bajty) {
-  for (size_t i = 0; i < bajty.size();) {
-    char32_t znak = 0;
-    const size_t n = Dekoduj(bajty, i, znak);
-    if (znak == 0xFFFD && n == 1 && static_cast<unsigned char>(bajty[i]) >= 0x80) return false;
-    i += n;
-  }
-  return true;
 }
 
 // UTF-8 to the dictionary's encoding; nullopt-like empty result when a
@@ -109,12 +100,12 @@ Pisownia::Pisownia(const std::vector<fs::path>& folderySlownikow) {
 Pisownia::~Pisownia() = default;
 
 void Pisownia::DozwolZPliku(std::string_view bajty) {
-  if (bajty.substr(0, 3) == "\xEF\xBB\xBF") bajty.remove_prefix(3);
-  const bool utf8 = JestPoprawnymUtf8(bajty);
-  for (std::string_view wiersz : SplitLines(bajty)) {
+  // Each line in its own encoding, as the lists are read.
+  const std::string tekst = DecodeFileText(std::string(bajty)).text;
+  for (std::string_view wiersz : SplitLines(tekst)) {
     wiersz = Trim(wiersz);
     if (wiersz.empty()) continue;
-    Dozwol(utf8 ? std::string(wiersz) : Cp1250ToUtf8(wiersz));
+    Dozwol(Cp1250ToUtf8(wiersz));
   }
 }
 
@@ -122,9 +113,13 @@ void Pisownia::Dozwol(std::string_view slowoUtf8) { dozwolone_.emplace(slowoUtf8
 
 bool Pisownia::Zna(const std::string& slowo) const {
   if (dozwolone_.count(slowo)) return true;
+  // Hunspell is slow; a long list repeats its words many times.
+  if (auto it = sprawdzone_.find(slowo); it != sprawdzone_.end()) return it->second;
   bool udane = false;
   const std::string wSlowniku = Przekoduj(slowo, kodowanie_, udane);
-  return udane && slownik_->spell(wSlowniku);
+  const bool zna = udane && slownik_->spell(wSlowniku);
+  sprawdzone_.emplace(slowo, zna);
+  return zna;
 }
 
 std::vector<std::string> Pisownia::NieznaneSlowa(std::string_view tekst) const {

@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 class Hunspell;
@@ -48,6 +49,7 @@ class Pisownia {
   std::filesystem::path plikDic_;
   std::string kodowanie_;  // the dictionary's own encoding, as iconv names it
   std::set<std::string> dozwolone_;
+  mutable std::unordered_map<std::string, bool> sprawdzone_;  // each word asked of Hunspell once
 };
 
 }  // namespace klatwomat::cli

@@ -48,9 +48,13 @@ Wynik RozbierzArgumenty(const std::vector<std::string>& argumenty) {
       zadanie.imie = v;
     } else if (a == "--ziarno") {
       if (!wartosc(v)) return Blad("brak wartości opcji --ziarno");
-      auto n = Liczba(v);
-      if (!n || *n < 0) return Blad("ziarno musi być liczbą naturalną, a nie \"" + v + "\"");
-      zadanie.ziarno = static_cast<unsigned long long>(*n);
+      unsigned long long n = 0;
+      auto [koniec, blad] = std::from_chars(v.data(), v.data() + v.size(), n);
+      if (blad == std::errc::result_out_of_range)
+        return Blad("ziarno może mieć najwyżej wartość 18446744073709551615, a nie \"" + v + "\"");
+      if (v.empty() || blad != std::errc() || koniec != v.data() + v.size())
+        return Blad("ziarno musi być liczbą naturalną, a nie \"" + v + "\"");
+      zadanie.ziarno = n;
     } else if (a == "--katalog") {
       if (!wartosc(v)) return Blad("brak wartości opcji --katalog");
       zadanie.katalog = v;

@@ -35,7 +35,7 @@ constexpr Pozycja kOpcje[] = {
     {"--adresat mezczyzna|kobieta|grupa", "adresat tylko na to uruchomienie"},
     {"--imie TEKST", "zdania zaczynają się od tego imienia (pierwsze zdanie pustego tekstu)"},
     {"--bez-imienia", "bez imienia, cokolwiek zapisano w ustawieniach"},
-    {"--ziarno N", "ziarno losowania: to samo ziarno, listy i ustawienia dają ten sam tekst"},
+    {"--ziarno N", "ziarno losowania (0 do 18446744073709551615): to samo ziarno, listy i ustawienia dają ten sam tekst"},
     {"--katalog FOLDER", "folder programu zamiast folderu, w którym stoi klatwomat-cli"},
     {"--cp1250",
      "wejście i wyjście w Windows-1250 zamiast UTF-8 (znak, którego nie ma w Windows-1250, wychodzi jako \"?\")"},

@@ -4,6 +4,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "cli/pisownia.h"
@@ -21,24 +22,6 @@ namespace fs = std::filesystem;
 
 // Of a kind of warning, this many are printed per file; the rest are counted.
 constexpr int kPokazywaneUwagi = 3;
-
-// The first byte that no sensible text file holds: NUL, or (in a file that is
-// not UTF-8) a byte that Windows-1250 leaves unassigned. Its line, from 1.
-std::optional<std::pair<unsigned char, int>> ZlyBajt(std::string_view bajty, FileEncoding kodowanie) {
-  int wiersz = 1;
-  for (size_t i = 0; i < bajty.size(); ++i) {
-    const auto b = static_cast<unsigned char>(bajty[i]);
-    if (b == '\n' || (b == '\r' && (i + 1 == bajty.size() || bajty[i + 1] != '\n'))) ++wiersz;
-    const bool nieprzypisany = b >= 0x80 && Cp1250ToUnicode(b) == 0xFFFD;
-    if (b == 0 || (kodowanie == FileEncoding::Windows1250 && nieprzypisany)) return std::pair{b, wiersz};
-  }
-  return std::nullopt;
-}
-
-std::string Szesnastkowo(unsigned char b) {
-  const char* cyfry = "0123456789ABCDEF";
-  return std::string("0x") + cyfry[b >> 4] + cyfry[b & 0xF];
-}
 
 bool MaBialeKonce(std::string_view wpis) { return Trim(wpis).size() != wpis.size(); }
 
@@ -70,29 +53,48 @@ class Sprawdzanie {
       }
       return;
     }
-    const std::string& bajty = *wczytane;
     ListaSlow lista;
-    lista.UstawTekst(bajty);
+    lista.UstawTekst(std::move(*wczytane));
     if (!lista.MaNiepustyWpis()) Blad(plik, 0, "lista nie ma ani jednego niepustego wpisu");
-    Informacja(plik, std::string("kodowanie ") + EncodingName(lista.Kodowanie()));
-    if (auto zly = ZlyBajt(bajty, lista.Kodowanie()))
-      Uwaga(plik, zly->second,
-            "plik nie jest ani poprawnym UTF-8, ani tekstem w Windows-1250 (bajt " + Szesnastkowo(zly->first) + ")");
+    const FileText& odczyt = lista.Odczyt();
+    Informacja(plik, std::string("kodowanie ") + EncodingName(odczyt.encoding));
+    if (odczyt.Mixed()) {
+      const bool utf8 = odczyt.encoding != FileEncoding::Windows1250;
+      const std::size_t inne = utf8 ? odczyt.cp1250Lines : odczyt.utf8Lines;
+      Blad(plik, 0,
+           "lista ma wiersze w dwóch kodowaniach: " + std::to_string(odczyt.utf8Lines) + " w UTF-8 i " +
+               std::to_string(odczyt.cp1250Lines) + " w Windows-1250; w " + (utf8 ? "Windows-1250" : "UTF-8") +
+               " są wiersze " + LineNumbers(odczyt.OtherLines(), inne) + " (zapisz cały plik w jednym kodowaniu)");
+    }
+    for (std::size_t nr : odczyt.neitherLines)
+      Blad(plik, static_cast<int>(nr),
+           "wiersz nie jest ani poprawnym UTF-8, ani tekstem w Windows-1250 (ma bajty, które nie oznaczają żadnego "
+           "znaku)");
+    for (std::size_t nr : odczyt.nulLines)
+      Uwaga(plik, static_cast<int>(nr), "wiersz zawiera bajt zerowy (NUL), który program pomija");
     Grupa odstepy{"wpis ma odstęp na początku lub na końcu", "wpisów z odstępem na początku lub na końcu"};
+    Grupa biale{"wpis ma same odstępy (program go pomija)", "wpisów z samych odstępów"};
     Grupa powtorki{"", "wpisów, które powtarzają wcześniejszy wiersz"};
     Grupa pisownia{"", "słów, których nie ma w słowniku"};
-    std::map<std::string_view, int> pierwszy;
+    std::unordered_map<std::string_view, int> pierwszy;
     int nr = 0;
     for (std::string_view wpis : lista.Wpisy()) {
       ++nr;
       if (wpis.empty()) continue;
+      if (ListaSlow::PustyWpis(wpis)) {
+        Zgrupowana(biale, plik, nr, biale.tekst);
+        continue;
+      }
       if (MaBialeKonce(wpis)) Zgrupowana(odstepy, plik, nr, odstepy.tekst);
       auto [it, pierwszyRaz] = pierwszy.emplace(wpis, nr);
-      if (!pierwszyRaz) Zgrupowana(powtorki, plik, nr, "wpis powtarza wiersz " + std::to_string(it->second));
+      if (!pierwszyRaz) {
+        Zgrupowana(powtorki, plik, nr, "wpis powtarza wiersz " + std::to_string(it->second));
+        continue;  // its words were checked at its first line
+      }
       for (const std::string& slowo : pisownia_.NieznaneSlowa(Cp1250ToUtf8(wpis)))
         Zgrupowana(pisownia, plik, nr, "słowa „" + slowo + "” nie ma w słowniku");
     }
-    for (const Grupa* grupa : {&odstepy, &powtorki, &pisownia})
+    for (const Grupa* grupa : {&odstepy, &biale, &powtorki, &pisownia})
       if (grupa->ile > kPokazywaneUwagi)
         Uwaga(plik, 0, "i " + std::to_string(grupa->ile - kPokazywaneUwagi) + " więcej " + grupa->reszta);
   }
@@ -125,6 +127,11 @@ class Sprawdzanie {
   }
 
  public:
+  // A path of the user's own lists that cannot be used (its text names it).
+  void BladWlasnych(const std::string& tekst) {
+    bylBlad_ = true;
+    out_ << "błąd: własne listy: " << tekst << '\n';
+  }
   void Uwaga(const fs::path& plik, int nr, const std::string& tekst) { Wiersz(plik, nr, "uwaga", tekst); }
   void Informacja(const fs::path& plik, const std::string& tekst) { Wiersz(plik, 0, "informacja", tekst); }
 
@@ -173,6 +180,7 @@ int Sprawdz(const ZrodlaList& listy, std::ostream& out, const std::vector<fs::pa
     out << "informacja: pisowni nie sprawdzono, bo nie ma polskiego słownika Hunspell (pakiet hunspell-pl)\n";
   }
   Sprawdzanie sprawdzanie(listy, out, pisownia);
+  for (const std::string& problem : ProblemyWlasnychList(listy)) sprawdzanie.BladWlasnych(problem);
   NieczytanePliki(listy, sprawdzanie);
   for (auto [adresat, nazwa] : adresaci) {
     for (std::string_view kategoria : kKategorie) {

@@ -87,7 +87,8 @@ std::string PowodBledu(int errnoValue) {
 }
 
 std::string PowodBledu(const std::error_code& error) {
-  if (error.category() == KategoriaBledowPlikow()) return error.message();
+  // Our own categories say it in Polish themselves.
+  if (std::string_view(error.category().name()).starts_with("klatwomat")) return error.message();
   if (error.category() == std::generic_category() || error.category() == std::system_category())
     return PowodBledu(error.value());
   return "błąd (" + std::string(error.category().name()) + " " + std::to_string(error.value()) + ")";

@@ -1,11 +1,14 @@
 #include "common/safe_file.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
+#include <charconv>
+#include <chrono>
 
 #include "common/powod_bledu.h"
 
@@ -61,6 +64,68 @@ bool WriteAll(int fd, std::string_view bytes) {
     bytes.remove_prefix(static_cast<std::size_t>(written));
   }
   return true;
+}
+
+class ZapisWMiejscu : public std::error_category {
+ public:
+  const char* name() const noexcept override { return "klatwomat-w-miejscu"; }
+  std::string message(int value) const override {
+    return PowodBledu(value) + "; plik nadpisano tylko w części i nie udało się przywrócić jego treści";
+  }
+};
+
+// Whether the error of the safe way means only that the folder cannot be
+// written, so that the file itself may still be.
+bool FolderRefused(int error) {
+  return error == EACCES || error == EPERM || error == EROFS || error == EBUSY || error == EXDEV;
+}
+
+bool WriteAt0(int fd, std::string_view bytes) {
+  off_t at = 0;
+  while (!bytes.empty()) {
+    ssize_t written = ::pwrite(fd, bytes.data(), bytes.size(), at);
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+    at += written;
+  }
+  return true;
+}
+
+bool Overwrite(int fd, std::string_view bytes) {
+  return WriteAt0(fd, bytes) && ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0 && ::fsync(fd) == 0;
+}
+
+// The file overwritten in place, room for the new bytes taken first. When the
+// write fails midway, the old bytes go back; only when that fails too is the
+// error one of KategoriaZapisuWMiejscu.
+bool ReplaceInPlace(const std::filesystem::path& target, std::string_view bytes, std::error_code& error) {
+  std::error_code readError;
+  const std::optional<std::string> old = ReadWholeFile(target, readError);
+  const int fd = ::open(target.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) {
+    error = LastError();
+    return false;
+  }
+  int result = ::posix_fallocate(fd, 0, static_cast<off_t>(bytes.size()));
+  if (result == 0 || result == EOPNOTSUPP || result == EINVAL) {
+    if (Overwrite(fd, bytes)) {
+      ::close(fd);
+      error.clear();
+      return true;
+    }
+    result = errno;
+    const bool restored = old && Overwrite(fd, *old);
+    error = restored ? std::error_code(result, std::generic_category())
+                     : std::error_code(result, KategoriaZapisuWMiejscu());
+  } else {
+    // Nothing was written yet.
+    error = std::error_code(result, std::generic_category());
+  }
+  ::close(fd);
+  return false;
 }
 
 std::filesystem::path RealTarget(const std::filesystem::path& path) {
@@ -137,23 +202,68 @@ bool ReplaceFile(const std::filesystem::path& path, std::string_view bytes, std:
                                  : make_error_code(BladPliku::NieZwyklyPlik);
     return false;
   }
-  TempFile temp(target.string());
-  if (!temp.Opened()) {
-    error = LastError();
+  UsunPorzuconeKopie(target);
+  auto inPlace = [&](int reason) {
+    if (existed && FolderRefused(reason) && ::access(target.c_str(), W_OK) == 0)
+      return ReplaceInPlace(target, bytes, error);
+    error = std::error_code(reason, std::generic_category());
     return false;
-  }
+  };
+  TempFile temp(target.string());
+  if (!temp.Opened()) return inPlace(errno);
   if ((existed && ::fchmod(temp.Fd(), old.st_mode & 07777) != 0) || !WriteAll(temp.Fd(), bytes) ||
       ::fsync(temp.Fd()) != 0) {
     error = LastError();
     return false;
   }
-  if (!temp.Close() || ::rename(temp.Name().c_str(), target.c_str()) != 0) {
+  if (!temp.Close()) {
     error = LastError();
     return false;
+  }
+  if (::rename(temp.Name().c_str(), target.c_str()) != 0) {
+    const int reason = errno;
+    ::unlink(temp.Name().c_str());
+    temp.Renamed();
+    return inPlace(reason);
   }
   temp.Renamed();
   SyncFolder(target.parent_path());
   return true;
+}
+
+const std::error_category& KategoriaZapisuWMiejscu() {
+  static const ZapisWMiejscu kategoria;
+  return kategoria;
+}
+
+void UsunPorzuconeKopie(const std::filesystem::path& path) {
+  namespace fs = std::filesystem;
+  const std::string prefix = path.filename().string() + ".tmp";
+  const fs::path folder = path.parent_path().empty() ? fs::path(".") : path.parent_path();
+  const auto now = fs::file_time_type::clock::now();
+  std::error_code error;
+  for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    const std::string name = it->path().filename().string();
+    if (!name.starts_with(prefix)) continue;
+    // "<process>-<counter>", digits only.
+    const std::string_view rest = std::string_view(name).substr(prefix.size());
+    const std::size_t dash = rest.find('-');
+    long pid = 0;
+    unsigned long counter = 0;
+    if (dash == std::string_view::npos || dash == 0 || dash + 1 == rest.size()) continue;
+    auto [pidEnd, pidError] = std::from_chars(rest.data(), rest.data() + dash, pid);
+    auto [counterEnd, counterError] = std::from_chars(rest.data() + dash + 1, rest.data() + rest.size(), counter);
+    if (pidError != std::errc() || pidEnd != rest.data() + dash || counterError != std::errc() ||
+        counterEnd != rest.data() + rest.size() || pid <= 0)
+      continue;
+    std::error_code statError;
+    if (!it->is_regular_file(statError) || it->is_symlink(statError)) continue;
+    const bool ended = ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
+    const auto written = it->last_write_time(statError);
+    const bool old = !statError && now - written > std::chrono::hours(1);
+    if (pid == ::getpid() && !old) continue;  // a save of this process may be under way
+    if (ended || old) ::unlink(it->path().c_str());
+  }
 }
 
 bool ReplaceFileIfDifferent(const std::filesystem::path& path, std::string_view bytes, std::error_code& error) {

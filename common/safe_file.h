@@ -20,10 +20,23 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, std:
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, std::error_code& error, bool& opened);
 
 // Replaces (or creates) the file with the bytes. The file keeps its
-// permissions; a symbolic link keeps pointing at the file it names. On failure
-// the old file is untouched and no temporary file is left; a folder, pipe or
-// device in its place is refused.
+// permissions; a symbolic link keeps pointing at the file it names. A folder,
+// pipe or device in its place is refused. When no temporary file can be made
+// or renamed beside it (a folder the user may not write), a writable file is
+// overwritten in place instead. On failure no temporary file is left, and the
+// old file holds what it held, unless error is of the category
+// KategoriaZapisuWMiejscu(): an overwrite in place that stopped midway and
+// could not put the old bytes back.
 bool ReplaceFile(const std::filesystem::path& path, std::string_view bytes, std::error_code& error);
+
+// The category of a failed overwrite in place that left the file changed;
+// the value is the system's error number. PowodBledu says both.
+const std::error_category& KategoriaZapisuWMiejscu();
+
+// Removes the temporary files of the file's earlier saves that were killed
+// midway ("<name>.tmp<process>-<n>" beside it, of a process that no longer
+// runs, or older than an hour). Quietly does nothing it cannot do.
+void UsunPorzuconeKopie(const std::filesystem::path& path);
 
 // The same, leaving a file that already holds exactly these bytes alone
 // (a save then costs no disk write). A file that exists but cannot be read is

@@ -93,6 +93,9 @@ Adresat Generator::CurrentAdresat() const {
 
 std::string Generator::PrzygotujSlowo(std::string_view piece) {
   std::string wynik(Trim(piece));
+  // A NUL byte (from a list or a first name) would cut the text short where
+  // it goes next: the clipboard, the speech server, a C string.
+  std::erase(wynik, '\0');
   {
     const std::string& tekst = memo_.Text();
     if (!NowaLinia && !tekst.empty() && tekst.back() != ' ' && !JestZnakiemBezSpacji(wynik)) {
@@ -177,7 +180,7 @@ WczytanaLista& Generator::WybierzListe(std::string_view kategoria, fs::path& pli
 // Tries up to 200 picks for an entry the text does not hold yet, then takes
 // any non-empty one.
 std::string_view Generator::WylosujWpis(WczytanaLista& lista, const fs::path& plik) {
-  const std::vector<std::string_view>& wpisy = lista.lista.Wpisy();
+  const WpisyListy& wpisy = lista.lista.Wpisy();
   if (!lista.lista.MaNiepustyWpis()) {
     throw BladGenerowania(Utf8ToCp1250("Lista słów „") + SciezkaCp1250(plik) +
                           Utf8ToCp1250("” nie ma ani jednego wpisu."));
@@ -191,7 +194,7 @@ std::string_view Generator::WylosujWpis(WczytanaLista& lista, const fs::path& pl
   for (int proba = 1;; ++proba) {
     const auto indeks = static_cast<std::size_t>(Random(n));
     const std::string_view wpis = wpisy[indeks];
-    if (wpis.empty()) continue;
+    if (ListaSlow::PustyWpis(wpis)) continue;
     if (proba > kProbyBezPowtorzen || !lista.obecnosc.Zawiera(indeks, tekst, rewizja)) return wpis;
   }
 }

@@ -30,10 +30,23 @@ namespace {
 
 }  // namespace
 
+std::string_view WpisyListy::operator[](std::size_t i) const {
+  const std::size_t od = poczatki_[i];
+  std::size_t koniec = i + 1 < poczatki_.size() ? poczatki_[i + 1] : tekst_.size();
+  // Without the line break that ends it (CR LF, LF or CR): the only CR or
+  // LF bytes in its stretch of the text.
+  if (koniec > od && tekst_[koniec - 1] == '\n') --koniec;
+  if (koniec > od && tekst_[koniec - 1] == '\r') --koniec;
+  return tekst_.substr(od, koniec - od);
+}
+
+bool ListaSlow::PustyWpis(std::string_view wpis) { return Trim(wpis).empty(); }
+
 void ListaSlow::Wyczysc() {
   bajty_.clear();
-  wpisy_.clear();
+  wpisy_ = {};
   maNiepusty_ = false;
+  odczyt_ = {};
 }
 
 std::optional<std::string> CzytajPlikListy(const fs::path& plik, std::string& powod) {
@@ -48,6 +61,8 @@ void ListaSlow::Wczytaj(const fs::path& plik) {
   std::string powod;
   std::optional<std::string> bajty = CzytajPlikListy(plik, powod);
   if (!bajty) Blad(plik, (powod + ".").c_str());
+  // Lines are found by four-byte offsets.
+  if (bajty->size() >= UINT32_MAX) Blad(plik, "plik jest za duży.");
   bajty_ = std::move(*bajty);
   Rozdziel();
 }
@@ -59,11 +74,26 @@ void ListaSlow::UstawTekst(std::string bajty) {
 }
 
 void ListaSlow::Rozdziel() {
-  FileText plik = DecodeFileText(std::move(bajty_));
-  bajty_ = std::move(plik.text);
-  kodowanie_ = plik.encoding;
-  wpisy_ = SplitLines(bajty_);
-  maNiepusty_ = std::any_of(wpisy_.begin(), wpisy_.end(), [](std::string_view wpis) { return !wpis.empty(); });
+  odczyt_ = DecodeFileText(std::move(bajty_));
+  bajty_ = std::move(odczyt_.text);
+  odczyt_.text = {};
+  // Where each line starts: after CR LF, a lone LF or a lone CR; a break at
+  // the very end adds no line.
+  wpisy_.tekst_ = bajty_;
+  std::vector<std::uint32_t>& poczatki = wpisy_.poczatki_;
+  const char* const dane = bajty_.data();
+  const std::size_t n = bajty_.size();
+  std::size_t od = 0;
+  while (od < n) {
+    poczatki.push_back(static_cast<std::uint32_t>(od));
+    std::size_t i = od;
+    bool pusty = true;
+    for (; i < n && dane[i] != '\n' && dane[i] != '\r'; ++i) pusty = pusty && IsWhite(dane[i]);
+    maNiepusty_ = maNiepusty_ || !pusty;
+    if (i == n) break;
+    od = i + (dane[i] == '\r' && i + 1 < n && dane[i + 1] == '\n' ? 2 : 1);
+  }
+  poczatki.shrink_to_fit();
 }
 
 namespace {
@@ -142,6 +172,69 @@ bool ZrodlaList::Wlasny(const fs::path& plik) const {
   if (wlasne.empty()) return false;
   const fs::path wzgledna = plik.lexically_relative(wlasne);
   return !wzgledna.empty() && *wzgledna.begin() != "..";
+}
+
+namespace {
+
+std::string Utf8(const fs::path& p) {
+  const std::u8string utf8 = p.u8string();
+  return std::string(utf8.begin(), utf8.end());
+}
+
+}  // namespace
+
+std::vector<std::string> ProblemyWlasnychList(const ZrodlaList& listy) {
+  std::vector<std::string> problemy;
+  if (listy.wlasne.empty()) return problemy;
+  auto problem = [&](const fs::path& p, const std::string& powod) {
+    problemy.push_back("„" + Utf8(p) + "”: " + powod);
+  };
+  // The first part of the path that is there but is not a folder hides
+  // everything below it.
+  for (fs::path czesc : {listy.wlasne.parent_path().parent_path(), listy.wlasne.parent_path(), listy.wlasne}) {
+    std::error_code ec;
+    const fs::file_status stan = fs::status(czesc, ec);
+    if (stan.type() == fs::file_type::not_found) {
+      if (fs::symlink_status(czesc, ec).type() == fs::file_type::symlink) {
+        problem(czesc, "dowiązanie symboliczne prowadzi donikąd, więc program nie czyta z niego własnych list");
+        return problemy;
+      }
+      if (ec && ec != std::errc::no_such_file_or_directory) {
+        problem(czesc, PowodBledu(ec) + ", więc program nie czyta stamtąd własnych list");
+        return problemy;
+      }
+      return problemy;  // no lists of the user's own: nothing wrong
+    }
+    if (stan.type() != fs::file_type::directory) {
+      problem(czesc, "to nie jest folder, więc program nie czyta z niego własnych list");
+      return problemy;
+    }
+  }
+  for (const char* folder : {"Neutrealne", "Meskie", "Zenskie", "Grupa"}) {
+    const fs::path katalog = listy.wlasne / folder;
+    std::error_code ec;
+    const fs::file_status stan = fs::status(katalog, ec);
+    if (stan.type() == fs::file_type::not_found) {
+      if (fs::symlink_status(katalog, ec).type() == fs::file_type::symlink)
+        problem(katalog, "dowiązanie symboliczne prowadzi donikąd; program używa list dostarczonych z nim");
+      continue;
+    }
+    if (stan.type() != fs::file_type::directory) {
+      problem(katalog, "to nie jest folder; program używa list dostarczonych z nim");
+      continue;
+    }
+    for (std::string_view kategoria : kKategorie) {
+      const fs::path plik = katalog / (std::string(kategoria) + ".txt");
+      const fs::file_type typ = fs::status(plik, ec).type();
+      if (typ == fs::file_type::not_found && fs::symlink_status(plik, ec).type() == fs::file_type::symlink)
+        problem(plik, "dowiązanie symboliczne prowadzi donikąd; program używa listy dostarczonej z nim");
+      else if (typ == fs::file_type::directory)
+        problem(plik, "to jest folder, więc nie może być listą słów");
+      else if (typ != fs::file_type::not_found && typ != fs::file_type::regular && typ != fs::file_type::none)
+        problem(plik, "to nie jest zwykły plik (to potok, urządzenie lub gniazdo), więc nie może być listą słów");
+    }
+  }
+  return problemy;
 }
 
 WyborListy PlikiKategorii(const ZrodlaList& listy, std::string_view kategoria, Adresat adresat) {

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -49,6 +50,13 @@ struct ZrodlaList {
   bool Wlasny(const std::filesystem::path& plik) const;
 };
 
+// The paths of the user's own lists that are there but cannot be used, each
+// with the reason (Polish, UTF-8): the folder, or one above it, that is not a
+// folder; a list file that is a dangling or looping symbolic link, a folder,
+// a pipe or a device. Generation takes the shipped list in their place (or,
+// for a file that is not a plain file, fails with its reason).
+std::vector<std::string> ProblemyWlasnychList(const ZrodlaList& listy);
+
 // The list files of a category for an addressee. For a man or a woman whose
 // category stands in "Neutrealne", each draw first picks half/half between
 // that file and the addressee's own (the latter only when it exists);
@@ -68,6 +76,45 @@ std::string SciezkaCp1250(const std::filesystem::path& plik);
 // check of the lists share: a folder, pipe or device is refused unread.
 std::optional<std::string> CzytajPlikListy(const std::filesystem::path& plik, std::string& powod);
 
+// The entries of a list: views into its text, kept as where each line starts
+// (four bytes a line rather than sixteen, which counts for a list of
+// millions of lines).
+class WpisyListy {
+ public:
+  std::size_t size() const { return poczatki_.size(); }
+  bool empty() const { return poczatki_.empty(); }
+  std::string_view operator[](std::size_t i) const;
+
+  class iterator {
+   public:
+    using iterator_category = std::input_iterator_tag;
+    using value_type = std::string_view;
+    using difference_type = std::ptrdiff_t;
+    using pointer = void;
+    using reference = std::string_view;
+    iterator() = default;
+    iterator(const WpisyListy* wpisy, std::size_t i) : wpisy_(wpisy), i_(i) {}
+    std::string_view operator*() const { return (*wpisy_)[i_]; }
+    iterator& operator++() {
+      ++i_;
+      return *this;
+    }
+    iterator operator++(int) { return {wpisy_, i_++}; }
+    bool operator==(const iterator& other) const { return i_ == other.i_; }
+
+   private:
+    const WpisyListy* wpisy_ = nullptr;
+    std::size_t i_ = 0;
+  };
+  iterator begin() const { return {this, 0}; }
+  iterator end() const { return {this, size()}; }
+
+ private:
+  friend class ListaSlow;
+  std::string_view tekst_;
+  std::vector<std::uint32_t> poczatki_;
+};
+
 class ListaSlow {
  public:
   ListaSlow() = default;
@@ -79,24 +126,29 @@ class ListaSlow {
   // Replaces the entries with those of the file. Throws BladGenerowania when
   // the file is missing or cannot be read; the list is then empty.
   void Wczytaj(const std::filesystem::path& plik);
-  // Replaces the entries with the lines of the bytes. Either way the bytes
-  // are UTF-8 or Windows-1250 (common/file_text.h); the entries are core text.
+  // Replaces the entries with the lines of the bytes. Either way each line
+  // is UTF-8 or Windows-1250 (common/file_text.h); the entries are core text.
   void UstawTekst(std::string bajty);
   void Wyczysc();
 
   // Every line, empty ones included; views into the loaded bytes.
-  const std::vector<std::string_view>& Wpisy() const { return wpisy_; }
+  const WpisyListy& Wpisy() const { return wpisy_; }
+  // Whether an entry holds more than blanks: an entry of blanks and control
+  // characters only is empty (it would add no word) and is never drawn.
   bool MaNiepustyWpis() const { return maNiepusty_; }
-  // The encoding the last file was read in.
-  FileEncoding Kodowanie() const { return kodowanie_; }
+  static bool PustyWpis(std::string_view wpis);
+  // What decoding found in the last file: its encoding, and lines in the
+  // other encoding, in neither, or with NUL bytes (no text).
+  const FileText& Odczyt() const { return odczyt_; }
+  FileEncoding Kodowanie() const { return odczyt_.encoding; }
 
  private:
   void Rozdziel();
 
   std::string bajty_;
-  std::vector<std::string_view> wpisy_;
+  WpisyListy wpisy_;
   bool maNiepusty_ = false;
-  FileEncoding kodowanie_ = FileEncoding::Windows1250;
+  FileText odczyt_;
 };
 
 // What a stat of a list file tells: whether it is there, and what identifies

@@ -26,7 +26,7 @@ std::uint32_t Klucz(const char* p) {
 
 }  // namespace
 
-ObecnoscWpisow::ObecnoscWpisow(const std::vector<std::string_view>& wpisy) {
+void ObecnoscWpisow::Zbuduj(const std::vector<std::string_view>& wpisy) {
   id_.reserve(wpisy.size());
   std::unordered_map<std::string_view, std::uint32_t> rozne;
   for (std::string_view wpis : wpisy) {
@@ -64,6 +64,7 @@ void ObecnoscWpisow::Uzgodnij(std::string_view tekst, std::uint64_t rewizja) {
     dlugosc_ = tekst.size();
     return;
   }
+  bezIndeksu_.clear();
   std::fill(obecny_.begin(), obecny_.end(), 0);
   std::fill(sprawdzonyDo_.begin(), sprawdzonyDo_.end(), 0);
   brakujace_ = poczatki_.size();
@@ -75,6 +76,7 @@ void ObecnoscWpisow::Uzgodnij(std::string_view tekst, std::uint64_t rewizja) {
 
 bool ObecnoscWpisow::Zawiera(std::size_t indeks, std::string_view tekst, std::uint64_t rewizja) {
   Uzgodnij(tekst, rewizja);
+  if (wpis_) return SzukajBezIndeksu(indeks, tekst);
   const std::uint32_t id = id_[indeks];
   if (id == kBrak) return false;
   if (obecny_[id]) return true;
@@ -105,6 +107,20 @@ void ObecnoscWpisow::PrzeszukajNowe(std::string_view tekst) {
       if (--brakujace_ == 0) return;
     }
   }
+}
+
+bool ObecnoscWpisow::SzukajBezIndeksu(std::size_t indeks, std::string_view tekst) {
+  const std::string_view wpis = wpis_(indeks);
+  if (wpis.empty()) return false;
+  std::size_t& sprawdzonyDo = bezIndeksu_.try_emplace(indeks, 0).first->second;
+  if (sprawdzonyDo == SIZE_MAX) return true;
+  const std::size_t od = sprawdzonyDo >= wpis.size() ? sprawdzonyDo - wpis.size() + 1 : 0;
+  if (od < tekst.size() && memmem(tekst.data() + od, tekst.size() - od, wpis.data(), wpis.size()) != nullptr) {
+    sprawdzonyDo = SIZE_MAX;
+    return true;
+  }
+  sprawdzonyDo = tekst.size();
+  return false;
 }
 
 bool ObecnoscWpisow::SzukajOsobno(std::uint32_t id, std::string_view tekst) {

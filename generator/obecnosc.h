@@ -12,18 +12,38 @@
 // picks the few places worth comparing. Shorter and very long entries are
 // each searched on their own, only when drawn, from where their last search
 // ended.
+//
+// A list of very many entries (a list of a hundred megabytes) is not indexed
+// at all: building the index would cost more time and memory than the few
+// draws of a command. Each drawn entry is then searched on its own.
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace klatwomat {
 
 class ObecnoscWpisow {
  public:
-  // Indexes the entries. The views must stay valid while this object is used.
-  explicit ObecnoscWpisow(const std::vector<std::string_view>& wpisy);
+  // Above this many entries, nothing is indexed.
+  static constexpr std::size_t kNajwiecejWIndeksie = std::size_t{1} << 16;
+
+  // Indexes the entries (anything with size() and operator[] giving views).
+  // The entries must stay valid while this object is used.
+  template <typename Wpisy>
+  explicit ObecnoscWpisow(const Wpisy& wpisy) {
+    if (wpisy.size() > kNajwiecejWIndeksie) {
+      wpis_ = [&wpisy](std::size_t i) { return std::string_view(wpisy[i]); };
+      return;
+    }
+    std::vector<std::string_view> widoki;
+    widoki.reserve(wpisy.size());
+    for (std::size_t i = 0; i < wpisy.size(); ++i) widoki.push_back(wpisy[i]);
+    Zbuduj(widoki);
+  }
 
   // Whether the non-empty entry at `indeks` occurs in `tekst`. `rewizja`
   // changes whenever the text changed other than by growing at its end.
@@ -32,7 +52,9 @@ class ObecnoscWpisow {
  private:
   static constexpr std::uint32_t kBrak = UINT32_MAX;
 
+  void Zbuduj(const std::vector<std::string_view>& wpisy);
   void Uzgodnij(std::string_view tekst, std::uint64_t rewizja);
+  bool SzukajBezIndeksu(std::size_t indeks, std::string_view tekst);
   void PrzeszukajNowe(std::string_view tekst);
   bool SzukajOsobno(std::uint32_t id, std::string_view tekst);
 
@@ -50,6 +72,11 @@ class ObecnoscWpisow {
   std::size_t najdluzszy_ = 0;   // longest entry searched together
   std::size_t brakujace_ = 0;    // entries searched together not found yet
   std::size_t przeszukane_ = 0;  // text length the joint search has covered
+
+  // Without an index: the entries, and per entry drawn the text length it
+  // was missing from (SIZE_MAX: found).
+  std::function<std::string_view(std::size_t)> wpis_;
+  std::unordered_map<std::size_t, std::size_t> bezIndeksu_;
 
   bool uzgodniony_ = false;
   std::uint64_t rewizja_ = 0;

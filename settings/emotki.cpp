@@ -7,8 +7,12 @@
 namespace klatwomat {
 
 std::vector<std::string> ParseEmotki(std::string_view bytes) {
-  const std::vector<std::string_view> lines = SplitLines(bytes.substr(0, bytes.find('\0')));
-  return {lines.begin(), lines.end()};
+  std::vector<std::string> items;
+  for (std::string_view line : SplitLines(bytes)) {
+    items.emplace_back(line);
+    std::erase(items.back(), '\0');
+  }
+  return items;
 }
 
 std::string FormatEmotki(const std::vector<std::string>& items) {

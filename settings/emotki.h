@@ -8,7 +8,8 @@
 namespace klatwomat {
 
 // Lines end at CR LF, a lone LF or a lone CR; a break at the very end adds
-// no item; a NUL byte ends the text. Items are taken as they stand.
+// no item. Items are taken as they stand, without their NUL bytes (an item
+// after a NUL is not lost).
 std::vector<std::string> ParseEmotki(std::string_view bytes);
 
 // Every item followed by CR LF. A CR, LF or NUL inside an item is written as

@@ -60,6 +60,11 @@ IniFile::IniFile(std::string_view bytes) {
     std::size_t breakLength = rest.starts_with("\r\n") ? 2 : rest.empty() ? 0 : 1;
     lines_.push_back({std::string(line), std::string(rest.substr(0, breakLength))});
   }
+  for (const Line& line : lines_)
+    if (!line.end.empty()) {
+      newline_ = line.end;
+      break;
+    }
 }
 
 std::optional<IniFile::Found> IniFile::Find(std::string_view section, std::string_view key) const {
@@ -117,8 +122,8 @@ void IniFile::Write(std::string_view section, std::string_view key, std::string_
 
 void IniFile::Insert(std::size_t at, std::string text) {
   // A line without a break gets one before anything follows it.
-  if (at > 0 && lines_[at - 1].end.empty()) lines_[at - 1].end = "\r\n";
-  lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at), Line{std::move(text), "\r\n"});
+  if (at > 0 && lines_[at - 1].end.empty()) lines_[at - 1].end = newline_;
+  lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at), Line{std::move(text), newline_});
 }
 
 std::string IniFile::Bytes() const {

@@ -36,7 +36,7 @@ class IniFile {
   void Write(std::string_view section, std::string_view key, std::string_view value);
 
   // The whole file; every line keeps the line end it was read with, and new
-  // lines end in CR LF.
+  // lines end as the file's first line does (CR LF in a new file).
   std::string Bytes() const;
 
  private:
@@ -52,6 +52,7 @@ class IniFile {
   void Insert(std::size_t at, std::string text);
 
   std::vector<Line> lines_;
+  std::string newline_ = "\r\n";
 };
 
 }  // namespace klatwomat

@@ -12,45 +12,48 @@
 namespace klatwomat {
 namespace {
 
-// A missing file, or one that cannot be read, gives every default.
-IniFile LoadIni(const std::filesystem::path& path) {
-  std::error_code error;
-  return IniFile(DecodeFileText(ReadWholeFile(path, error).value_or(std::string())).text);
-}
-
 std::string PathUtf8(const std::filesystem::path& path) {
   const std::u8string utf8 = path.u8string();
   return std::string(utf8.begin(), utf8.end());
 }
 
-// The bytes for a file, in the encoding of what is on disk now (a new file:
-// Windows-1250).
-EncodedFile EncodeLike(std::string_view text, const std::optional<std::string>& onDisk) {
-  return EncodeFileText(text, onDisk ? DecodeFileText(*onDisk).encoding : FileEncoding::Windows1250);
+void AddNotices(std::vector<std::string>& to, const std::filesystem::path& path, const FileText& file) {
+  for (std::string& notice : DecodingNotices(PathUtf8(path), file)) to.push_back(std::move(notice));
+}
+
+// A missing file, or one that cannot be read, gives every default.
+IniFile LoadIni(const std::filesystem::path& path, std::vector<std::string>& notices) {
+  std::error_code error;
+  const FileText file = DecodeFileText(ReadWholeFile(path, error).value_or(std::string()));
+  AddNotices(notices, path, file);
+  return IniFile(file.text);
 }
 
 // The settings file as it is on disk, edited in memory and written back in
-// one piece.
+// one piece (to `path`, read from `from`: the settings folder's own file, or
+// before the first save there, the one beside the program).
 class IniOnDisk {
  public:
-  explicit IniOnDisk(std::filesystem::path path) : path_(std::move(path)) {
+  IniOnDisk(std::filesystem::path path, const std::filesystem::path& from) : path_(std::move(path)) {
     std::error_code error;
-    std::optional<std::string> bytes = ReadWholeFile(path_, error);
+    std::optional<std::string> bytes = ReadWholeFile(from, error);
     // A file that exists but cannot be read (or is a folder) is not
     // rewritten: replacing it would lose what it holds.
     readable_ = bytes || error == std::errc::no_such_file_or_directory;
     if (!readable_) readError_ = error;
-    onDisk_ = bytes;
-    ini_ = IniFile(DecodeFileText(bytes.value_or(std::string())).text);
+    if (from == path_) onDisk_ = bytes;
+    read_ = DecodeFileText(bytes.value_or(std::string()), true);
+    ini_ = IniFile(read_.text);
   }
   bool Readable() const { return readable_; }
   std::error_code ReadError() const { return readError_; }
   const std::filesystem::path& Path() const { return path_; }
   IniFile& Ini() { return ini_; }
 
-  // Written in the encoding it was read in.
+  // Written in the encoding it was read in; the lines it was read with, as
+  // they were.
   bool Commit(std::error_code& error, std::vector<std::string>& notices) {
-    EncodedFile file = EncodeLike(ini_.Bytes(), onDisk_);
+    EncodedFile file = EncodeFileText(ini_.Bytes(), read_);
     if (onDisk_ && *onDisk_ == file.bytes) return true;
     if (!ReplaceFile(path_, file.bytes, error)) return false;
     if (file.switchedToUtf8) notices.push_back(SwitchedToUtf8Message(PathUtf8(path_)));
@@ -63,6 +66,7 @@ class IniOnDisk {
   bool readable_ = false;
   std::error_code readError_;
   std::optional<std::string> onDisk_;
+  FileText read_;
   IniFile ini_;
 };
 
@@ -70,17 +74,21 @@ bool IsEmoticonStep(const Setting& row) { return std::holds_alternative<Emoticon
 
 bool Applies(const Setting& row, const Holders& h) { return row.present(h) && (!row.when || row.when(h)); }
 
-void LoadEmoticons(const std::filesystem::path& path, ListHolder& lista) {
+void LoadEmoticons(const std::filesystem::path& path, ListHolder& lista, std::vector<std::string>& notices) {
   std::error_code error;
   std::optional<std::string> bytes = ReadWholeFile(path, error);
-  if (!bytes && error == std::errc::no_such_file_or_directory) {
+  // A settings folder that cannot be there (a file stands where one of its
+  // folders should) holds no file either; the save says why it cannot write.
+  if (!bytes && (error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory)) {
     lista.SetItems(EmotkiDomyslne());
     return;
   }
   lista.SetItems({});
   if (!bytes)
     throw BladUstawien(Utf8ToCp1250("Nie można otworzyć pliku „" + path.string() + "”: " + PowodBledu(error) + "."));
-  lista.SetItems(ParseEmotki(DecodeFileText(std::move(*bytes)).text));
+  const FileText file = DecodeFileText(std::move(*bytes));
+  AddNotices(notices, path, file);
+  lista.SetItems(ParseEmotki(file.text));
 }
 
 // Reads one row of the table into its holder. A value its form cannot read
@@ -200,6 +208,16 @@ void PlikUstawien::SetOptionWindows(GenerationOptions* opcje, ProgramSettings* u
   ustawienia_ = ustawienia;
 }
 
+std::filesystem::path PlikUstawien::Zrodlo(const char* nazwa) const {
+  auto jest = [](const std::filesystem::path& plik) {
+    std::error_code error;
+    return std::filesystem::symlink_status(plik, error).type() != std::filesystem::file_type::not_found;
+  };
+  if (katalogDanych_ != katalog_ && !jest(katalog_ / nazwa) && jest(katalogDanych_ / nazwa))
+    return katalogDanych_ / nazwa;
+  return katalog_ / nazwa;
+}
+
 std::string PlikUstawien::DomyslnyDzwiek() const { return Utf8ToCp1250((katalogDanych_ / "sound.wav").string()); }
 
 std::string PlikUstawien::PoczatkowyDzwiek() const { return SoundFileOrFallback({}, DomyslnyDzwiek()); }
@@ -207,7 +225,12 @@ std::string PlikUstawien::PoczatkowyDzwiek() const { return SoundFileOrFallback(
 std::vector<std::string> PlikUstawien::WczytajUstawienia(std::string_view faza) {
   const std::optional<Phase> phase = PhaseNamed(faza);
   if (!phase) return {};
-  const IniFile ini = LoadIni(PlikIni());
+  if (*phase == Phase::OnCreate) {
+    UsunPorzuconeKopie(PlikIni());
+    UsunPorzuconeKopie(PlikEmotek());
+  }
+  std::vector<std::string> uwagi;
+  const IniFile ini = LoadIni(Zrodlo(kPlikIni), uwagi);
   const Holders h = Obecne();
   RowLoader loader(ini, h, Utf8ToCp1250(PlikIni().filename().string()), DomyslnyDzwiek());
   // The window's state decides whether its bounds are read, so the rows that
@@ -216,11 +239,12 @@ std::vector<std::string> PlikUstawien::WczytajUstawienia(std::string_view faza) 
     for (const Setting& row : Schema()) {
       if (row.phase != *phase || (row.when != nullptr) != conditional || !Applies(row, h)) continue;
       if (IsEmoticonStep(row))
-        LoadEmoticons(PlikEmotek(), opcje_->ListBox_Emotki());
+        LoadEmoticons(Zrodlo(kPlikEmotek), opcje_->ListBox_Emotki(), uwagi);
       else
         loader.Load(row);
     }
-  return loader.TakeWarnings();
+  for (std::string& ostrzezenie : loader.TakeWarnings()) uwagi.push_back(std::move(ostrzezenie));
+  return uwagi;
 }
 
 // The settings file is edited in memory and replaced in one piece, so no
@@ -231,8 +255,11 @@ std::optional<BladZapisu> PlikUstawien::ZapiszUstawienia() noexcept {
   try {
     // A settings folder of the user's own is made at the first save.
     std::error_code brak;
-    if (!std::filesystem::exists(katalog_, brak)) std::filesystem::create_directories(katalog_, brak);
-    IniOnDisk plik(PlikIni());
+    if (std::filesystem::symlink_status(katalog_, brak).type() == std::filesystem::file_type::not_found &&
+        !std::filesystem::create_directories(katalog_, brak) && brak)
+      return BladZapisu{PlikIni(), brak};
+    const std::filesystem::path zrodlo = Zrodlo(kPlikIni);
+    IniOnDisk plik(PlikIni(), zrodlo);
     if (!plik.Readable()) return BladZapisu{plik.Path(), plik.ReadError()};
     const Holders h = Obecne();
     for (const Setting& row : Schema()) {
@@ -242,8 +269,9 @@ std::optional<BladZapisu> PlikUstawien::ZapiszUstawienia() noexcept {
         continue;
       }
       std::error_code error;
-      const std::optional<std::string> onDisk = ReadWholeFile(PlikEmotek(), error);
-      const EncodedFile file = EncodeLike(FormatEmotki(opcje_->ListBox_Emotki().Items()), onDisk);
+      const std::optional<std::string> onDisk = ReadWholeFile(Zrodlo(kPlikEmotek), error);
+      const EncodedFile file =
+          EncodeFileText(FormatEmotki(opcje_->ListBox_Emotki().Items()), DecodeFileText(onDisk.value_or(""), true));
       if (!ReplaceFileIfDifferent(PlikEmotek(), file.bytes, error)) {
         std::error_code iniError;
         plik.Commit(iniError, komunikaty_);
@@ -253,6 +281,10 @@ std::optional<BladZapisu> PlikUstawien::ZapiszUstawienia() noexcept {
     }
     std::error_code error;
     if (!plik.Commit(error, komunikaty_)) return BladZapisu{PlikIni(), error};
+    if (zrodlo != PlikIni())
+      komunikaty_.push_back(Utf8ToCp1250("Ustawienia odczytano z pliku „" + PathUtf8(zrodlo) +
+                                         "”, którego program nie może zmienić, więc zapisano je w „" +
+                                         PathUtf8(PlikIni()) + "”. Odtąd program czyta je stamtąd."));
     return std::nullopt;
   } catch (const std::bad_alloc&) {
     return BladZapisu{PlikIni(), std::make_error_code(std::errc::not_enough_memory)};

@@ -97,7 +97,9 @@ class PlikUstawien {
   void SetOptionWindows(GenerationOptions* opcje, ProgramSettings* ustawienia);
 
   // A value that its form cannot read takes its default and the load goes
-  // on; the result holds one warning per such value (Windows-1250).
+  // on; the result holds one warning per such value (Windows-1250), after
+  // what decoding the files found (lines in two encodings or in neither).
+  // Phase "OnCreate" first removes what saves killed midway left behind.
   std::vector<std::string> WczytajUstawienia(std::string_view faza);
   // Each file is written in the encoding it was read in (a new one in
   // Windows-1250); a Windows-1250 file whose text now holds a character
@@ -112,8 +114,15 @@ class PlikUstawien {
   // Once a file is UTF-8 it stays so, so each file is named once.
   std::vector<std::string> OdbierzKomunikaty() { return std::exchange(komunikaty_, {}); }
 
-  std::filesystem::path PlikIni() const { return katalog_ / "Ustawienia.ini"; }
-  std::filesystem::path PlikEmotek() const { return katalog_ / "Emotki.txt"; }
+  static constexpr const char* kPlikIni = "Ustawienia.ini";
+  static constexpr const char* kPlikEmotek = "Emotki.txt";
+  std::filesystem::path PlikIni() const { return katalog_ / kPlikIni; }
+  std::filesystem::path PlikEmotek() const { return katalog_ / kPlikEmotek; }
+  // Where one of the two files is read from: the settings folder, or while
+  // that lacks the file, the data folder when it holds it (a portable copy
+  // on a medium it cannot write keeps its settings beside itself, and the
+  // first save copies them to the user's folder).
+  std::filesystem::path Zrodlo(const char* nazwa) const;
   // The data folder's "sound.wav", as Windows-1250 text.
   std::string DomyslnyDzwiek() const;
   // The sound file's text before any load: DomyslnyDzwiek() when that file

@@ -194,6 +194,22 @@ class MainWindowGenerationTest : public QObject {
     QCOMPARE(text.left(typed).count('.'), 5);
     QCOMPARE(text.count('.'), 10);
   }
+
+  // A list entry of a million letters without a break: the text keeps every
+  // one, and the widget breaks its lines anywhere (breaking at words would
+  // take minutes to lay it out). Clearing the text brings word breaks back.
+  void aWordOfAMillionLettersKeepsEveryLetter() {
+    Program p;
+    const QByteArray slowo(1'000'000, 'y');
+    fixture::WriteFile(p.Path("Texty/Meskie/Rzeczownik_wolacz.txt"), slowo + "\r\n");
+    TForm1& w = p.Start();
+    p.Key(Qt::Key_F5);
+    const QString text = p.Memo()->toPlainText();
+    QVERIFY(text.contains(QString::fromLatin1(slowo)));
+    QCOMPARE(p.Memo()->wordWrapMode(), QTextOption::WrapAnywhere);
+    w.Nowy1Click();
+    QCOMPARE(p.Memo()->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+  }
 };
 
 QTEST_MAIN(MainWindowGenerationTest)

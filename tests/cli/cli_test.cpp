@@ -266,21 +266,20 @@ TEST_F(Cli, CheckReportsEveryKindOfFault) {
   EXPECT_NE(warnings.out.find("Neutrealne/Masz.txt: informacja: kodowanie Windows-1250\n"), std::string::npos)
       << warnings.out;
 
-  // Neither UTF-8 nor sensible Windows-1250: flagged with the line, yet no error.
-  WriteBytes(texty / "Meskie" / "Skad.txt", "Gr\xF3jca\r\nW\x81och\r\n");
+  // A line in neither encoding is an error with its line; a NUL byte and an
+  // entry of blanks only are named (the program skips both).
+  WriteBytes(texty / "Meskie" / "Skad.txt", "Gr\xF3jca\r\nW\x81och\r\n \t\r\n");
   WriteBytes(texty / "Zenskie" / "Skad.txt", std::string("\xEF\xBB\xBFGr\xC3\xB3jca\rx\ry") + '\0' + "z\r");
   const Result odd = RunIn({"sprawdz"});
-  EXPECT_EQ(odd.status, 0) << odd.out;
-  EXPECT_NE(odd.out.find("Meskie/Skad.txt:2: uwaga: plik nie jest ani poprawnym UTF-8, ani tekstem w Windows-1250 "
-                         "(bajt 0x81)"),
+  EXPECT_EQ(odd.status, 1) << odd.out;
+  EXPECT_NE(odd.out.find("Meskie/Skad.txt:2: błąd: wiersz nie jest ani poprawnym UTF-8, ani tekstem w Windows-1250"),
             std::string::npos)
       << odd.out;
+  EXPECT_NE(odd.out.find("Meskie/Skad.txt:3: uwaga: wpis ma same odstępy"), std::string::npos) << odd.out;
   EXPECT_NE(odd.out.find("Zenskie/Skad.txt: informacja: kodowanie UTF-8 ze znacznikiem BOM"), std::string::npos)
       << odd.out;
-  EXPECT_NE(odd.out.find("Zenskie/Skad.txt:3: uwaga: plik nie jest ani poprawnym UTF-8, ani tekstem w Windows-1250 "
-                         "(bajt 0x00)"),
-            std::string::npos)
-      << odd.out;
+  EXPECT_NE(odd.out.find("Zenskie/Skad.txt:3: uwaga: wiersz zawiera bajt zerowy (NUL)"), std::string::npos) << odd.out;
+  WriteBytes(texty / "Meskie" / "Skad.txt", "Gr\xF3jca\r\n");
 
   WriteBytes(texty / "Grupa" / "Grozby.txt", "\r\n\r\n");
   fs::remove(texty / "Neutrealne" / "Pytania.txt");
@@ -414,6 +413,95 @@ TEST_F(Cli, UsersOwnListsTakeThePlaceOfTheShippedOnes) {
   EXPECT_NE(check.out.find((UsersLists() / "Meskei" / "Masz.txt").string() + ": uwaga: program nie czyta tego pliku"),
             std::string::npos)
       << check.out;
+}
+
+// A list with lines in both encodings, or with a line in neither: every
+// letter of every line reads right in the text, and the check fails naming
+// the lines.
+TEST_F(Cli, ListsInTwoEncodingsKeepEveryLetter) {
+  OneEntryLists();
+  const fs::path texty = Program() / "Texty";
+  for (std::string_view kategoria : klatwomat::kKategorie)
+    WriteBytes(texty / "Grupa" / (std::string(kategoria) + ".txt"),
+               "m\xEA\xBF"
+               "czy\x9F"
+               "ni\r\n\xC5\x82"
+               "ajzy\r\n");
+  for (int ziarno = 1; ziarno <= 3; ++ziarno) {
+    const Result r = RunIn({"zdania", "10", "--ziarno", std::to_string(ziarno), "--adresat", "grupa"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    for (const char* mojibake : {"Ä", "Ĺ", "\xEF\xBF\xBD"}) EXPECT_EQ(r.out.find(mojibake), std::string::npos) << r.out;
+    EXPECT_TRUE(r.out.find("mężczyźni") != std::string::npos || r.out.find("łajzy") != std::string::npos) << r.out;
+  }
+  const Result check = RunIn({"sprawdz"});
+  EXPECT_EQ(check.status, 1) << check.out;
+  EXPECT_NE(check.out.find("Grupa/Masz.txt: błąd: lista ma wiersze w dwóch kodowaniach: 1 w UTF-8 i 1 w Windows-1250"),
+            std::string::npos)
+      << check.out;
+}
+
+// Setups of the user's own lists that cannot be used are named by the check,
+// which fails; generation goes on with the shipped lists.
+TEST_F(Cli, UsersListPathsThatCannotBeUsedAreNamed) {
+  OneEntryLists();
+  const struct {
+    const char* name;
+    std::function<fs::path()> make;  // returns the path the check must name
+  } cases[] = {
+      {"dangling_link",
+       [&] {
+         fs::create_directories(UsersLists() / "Grupa");
+         fs::create_symlink(dir_ / "nie-ma", UsersLists() / "Grupa" / "Masz.txt");
+         return UsersLists() / "Grupa" / "Masz.txt";
+       }},
+      {"texty_is_a_file",
+       [&] {
+         WriteBytes(UsersLists(), "x");
+         return UsersLists();
+       }},
+      {"folder_is_a_fifo",
+       [&] {
+         fs::create_directories(UsersLists());
+         ::mkfifo((UsersLists() / "Meskie").c_str(), 0644);
+         return UsersLists() / "Meskie";
+       }},
+      {"data_home_is_a_file",
+       [&] {
+         WriteBytes(dir_ / "dane", "x");
+         return dir_ / "dane";
+       }},
+  };
+  for (const auto& c : cases) {
+    fs::remove_all(dir_ / "dane");
+    const fs::path named = c.make();
+    const Result check = RunIn({"sprawdz"});
+    EXPECT_EQ(check.status, 1) << c.name << check.out;
+    EXPECT_NE(check.out.find("błąd: własne listy: „" + named.string() + "”"), std::string::npos) << c.name << check.out;
+    const Result r = RunIn({"zdania", "3", "--ziarno", "1", "--adresat", "grupa"});
+    EXPECT_EQ(r.status, 0) << c.name << r.err;
+  }
+}
+
+TEST_F(Cli, BlankEntriesAndNulBytesNeverReachTheText) {
+  OneEntryLists();
+  for (std::string_view kategoria : klatwomat::kKategorie)
+    WriteBytes(Program() / "Texty" / "Grupa" / (std::string(kategoria) + ".txt"),
+               std::string(" \t \r\n   \r\nsło\0wo\r\n", 19));
+  const Result r = RunIn({"zdania", "20", "--ziarno", "7", "--adresat", "grupa"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out.find('\0'), std::string::npos);
+  EXPECT_EQ(r.out.find("  "), std::string::npos) << r.out;
+  EXPECT_EQ(r.out.find(" ."), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("słowo"), std::string::npos) << r.out;
+}
+
+TEST_F(Cli, AnySeedUpToTheLargest64BitNumber) {
+  OneEntryLists();
+  EXPECT_EQ(RunIn({"zdania", "1", "--ziarno", "18446744073709551615"}).status, 0);
+  EXPECT_EQ(RunIn({"zdania", "1", "--ziarno", "9223372036854775808"}).status, 0);
+  const Result tooBig = RunIn({"zdania", "1", "--ziarno", "18446744073709551616"});
+  EXPECT_EQ(tooBig.status, 2);
+  EXPECT_NE(tooBig.err.find("najwyżej wartość 18446744073709551615"), std::string::npos) << tooBig.err;
 }
 
 // Installed read-only as a package lays it out: the lists under

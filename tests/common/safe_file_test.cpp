@@ -224,6 +224,46 @@ TEST_F(Folder, KilledWhileReplacingLeavesOneWholeVersion) {
     const std::string now = Read(dokument);
     EXPECT_TRUE(now == first || now == second) << "round " << round << ": " << now.size() << " bytes";
   }
+  // What the killed saves left behind goes at the next save; the temporary
+  // file of a process that still runs, and files not named like ours, stay.
+  const std::vector<std::string> others{"dokument.txt.tmp1-0", "dokument.txt.tmp99x-1", "dokument.txt.tmp-1"};
+  for (const std::string& name : others) Write(path_ / name, "x");
+  std::error_code error;
+  ASSERT_TRUE(ReplaceFile(dokument, "koniec", error)) << PowodBledu(error);
+  std::vector<std::string> expected = others;
+  expected.push_back("dokument.txt");
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(Names(path_), expected);
+}
+
+// A writable file in a folder the user may not write: no temporary file can
+// be made beside it, so the file is overwritten in place.
+TEST_F(Folder, WritableFileInAFolderTheUserCannotWrite) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to run as another user";
+  fs::permissions(path_, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec | fs::perms::others_read |
+                             fs::perms::others_exec);
+  const fs::path dokument = path_ / "dokument.txt";
+  Write(dokument, std::string(5000, 's'));
+  fs::permissions(dokument, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                                fs::perms::group_write | fs::perms::others_read | fs::perms::others_write);
+  for (const std::string& nowy : {std::string("krótszy\r\n"), std::string(9000, 'd')}) {
+    const testing::ChildResult run = testing::InChild(
+        [&] {
+          std::error_code error;
+          return ReplaceFile(dokument, nowy, error) ? std::string("ok") : PowodBledu(error);
+        },
+        testing::kNobody);
+    if (!run.asUser) GTEST_SKIP() << "cannot change the user here";
+    EXPECT_EQ(run.out, "ok");
+    EXPECT_EQ(Read(dokument), nowy);
+    EXPECT_EQ(Names(path_), std::vector<std::string>{"dokument.txt"});
+  }
+}
+
+TEST(ReplaceInPlace, AnOverwriteThatCouldNotBeUndoneSaysSo) {
+  const std::error_code error(ENOSPC, KategoriaZapisuWMiejscu());
+  EXPECT_EQ(PowodBledu(error),
+            "brak miejsca na dysku; plik nadpisano tylko w części i nie udało się przywrócić jego treści");
 }
 
 }  // namespace

@@ -153,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FormatCase{"cr_cr_lf_is_two_breaks", "a\r\r\nb", 3, 2, "b"},
                       FormatCase{"lf_cr_is_two_breaks", "a\n\rb", 3, 2, "b"},
                       FormatCase{"entry_is_the_whole_line", "  dwa  s\xB3owa\t\r\n", 1, 0, "dwa  s\xB3owa"},
-                      FormatCase{"nul_and_unassigned_bytes_kept", "x\0y\x83\x98\r\n"s, 1, 0, "x\0y\x83\x98"s},
+                      FormatCase{"nul_dropped_unassigned_bytes_kept", "x\0y\x83\x98\r\n"s, 1, 0, "xy\x83\x98"s},
                       // 0x81 would start an escape: it is kept as what it shows, U+FFFD.
                       FormatCase{"unassigned_0x81_is_no_escape",
                                  "\x81"
@@ -507,7 +507,8 @@ TEST_F(PamiecListTest, ReadsAFileLeftAloneOnceAndForgetsOneThatWentAway) {
     EXPECT_NE(std::string(e.what()).find("Masz.txt"), std::string::npos) << e.what();
   }
   Lista("Meskie", "Masz", {"sowa"});
-  EXPECT_EQ(pamiec.Wczytaj(plik).lista.Wpisy(), std::vector<std::string_view>{"sowa"});
+  ASSERT_EQ(pamiec.Wczytaj(plik).lista.Wpisy().size(), 1u);
+  EXPECT_EQ(pamiec.Wczytaj(plik).lista.Wpisy()[0], "sowa");
 }
 
 }  // namespace

@@ -61,7 +61,7 @@ TEST(IniFile, LoneCarriageReturnsKeptWhenWriting) {
   IniFile ini("[A]\rk=1\r[B]\rx=2");
   ini.Write("A", "k", "3");
   ini.Write("B", "y", "4");
-  EXPECT_EQ(ini.Bytes(), "[A]\rk=3\r[B]\rx=2\r\ny=4\r\n");
+  EXPECT_EQ(ini.Bytes(), "[A]\rk=3\r[B]\rx=2\ry=4\r");
 }
 
 struct WriteCase {
@@ -101,11 +101,11 @@ INSTANTIATE_TEST_SUITE_P(
                   "[A]\r\nx=1\r\nk=3\r\n\r\n[B]\r\ny=2\r\nz=4\r\n"},
         WriteCase{"AddsAMissingSectionAtTheEnd", "[A]\r\nx=1\r\n", {{"B/k", "2"}}, "[A]\r\nx=1\r\n\r\n[B]\r\nk=2\r\n"},
         WriteCase{"BreaksALastLineWithoutOne", "[A]\r\nx=1", {{"k", "2"}}, "[A]\r\nx=1\r\nk=2\r\n"},
-        WriteCase{"KeepsLineFeedOnlyLines", "[A]\nx=1\ny=2\n", {{"x", "3"}, {"k", "4"}}, "[A]\nx=3\ny=2\nk=4\r\n"},
+        WriteCase{"KeepsLineFeedOnlyLines", "[A]\nx=1\ny=2\n", {{"x", "3"}, {"k", "4"}}, "[A]\nx=3\ny=2\nk=4\n"},
         WriteCase{"KeepsCarriageReturnOnlyLines",
-                  "[A]\rx=1\ry=2\r[B]\rz=5\r",
-                  {{"x", "3"}, {"k", "4"}},
-                  "[A]\rx=3\ry=2\rk=4\r\n[B]\rz=5\r"},
+                  "[A]\rx=1\ry=2\r",
+                  {{"x", "3"}, {"k", "4"}, {"B/z", "5"}},
+                  "[A]\rx=3\ry=2\rk=4\r\r[B]\rz=5\r"},
         WriteCase{"LineBreaksInAValueBecomeBlanks", "", {{"imie", "Jan\r\n[B]\nk=0"}}, "[A]\r\nimie=Jan  [B] k=0\r\n"},
         WriteCase{"EmptyValue", "[A]\r\nk=x\r\n", {{"k", ""}}, "[A]\r\nk=\r\n"}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -182,17 +182,16 @@ class EmotkiRead : public ::testing::TestWithParam<EmotkiCase> {};
 
 TEST_P(EmotkiRead, SplitsLines) { EXPECT_EQ(ParseEmotki(GetParam().bytes), GetParam().items); }
 
-INSTANTIATE_TEST_SUITE_P(Cases, EmotkiRead,
-                         ::testing::Values(EmotkiCase{"CrLf", ":]\r\n:>\r\n", {":]", ":>"}},
-                                           EmotkiCase{"LoneLfNoFinalBreak", ":]\n:>", {":]", ":>"}},
-                                           EmotkiCase{"LoneCr", "a\rb\r", {"a", "b"}},
-                                           EmotkiCase{"LfThenCrIsTwoBreaks", "a\n\rb", {"a", "", "b"}},
-                                           EmotkiCase{"EmptyLineIsAnItem", "a\r\n\r\nb\r\n", {"a", "", "b"}},
-                                           EmotkiCase{"OnlyABreak", "\r\n", {""}}, EmotkiCase{"Empty", "", {}},
-                                           EmotkiCase{"NoTrimming", " ;) \r\n", {" ;) "}},
-                                           EmotkiCase{"NulEndsTheText", std::string("a\r\nb\0c\r\nd", 9), {"a", "b"}},
-                                           EmotkiCase{"PolishBytes", "\xB9\xEA\r\n", {"\xB9\xEA"}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EmotkiRead,
+    ::testing::Values(
+        EmotkiCase{"CrLf", ":]\r\n:>\r\n", {":]", ":>"}}, EmotkiCase{"LoneLfNoFinalBreak", ":]\n:>", {":]", ":>"}},
+        EmotkiCase{"LoneCr", "a\rb\r", {"a", "b"}}, EmotkiCase{"LfThenCrIsTwoBreaks", "a\n\rb", {"a", "", "b"}},
+        EmotkiCase{"EmptyLineIsAnItem", "a\r\n\r\nb\r\n", {"a", "", "b"}}, EmotkiCase{"OnlyABreak", "\r\n", {""}},
+        EmotkiCase{"Empty", "", {}}, EmotkiCase{"NoTrimming", " ;) \r\n", {" ;) "}},
+        EmotkiCase{"NulIsDroppedNothingAfterIsLost", std::string("a\r\nb\0c\r\nd", 9), {"a", "bc", "d"}},
+        EmotkiCase{"PolishBytes", "\xB9\xEA\r\n", {"\xB9\xEA"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(EmotkiWrite, EveryItemEndsInCrLfAndStaysOneItem) {
   EXPECT_EQ(FormatEmotki({}), "");

@@ -109,6 +109,48 @@ TEST_F(Kodowanie, ForeignCharactersTurnAWindows1250FileIntoUtf8) {
   EXPECT_EQ(lista, (std::vector<std::string>{"ʘ‿ʘ", ":]"}));
 }
 
+// A first name typed in a UTF-8 editor into a Windows-1250 file, and a UTF-8
+// file with one line in Windows-1250: every letter reads right, the load
+// says what it found, and a save writes every unchanged line back as it was.
+TEST_F(Kodowanie, MixedFilesLoseNoLetter) {
+  struct Case {
+    const char* name;
+    std::string ini, emotki;
+  } cases[] = {
+      {"utf8_name_in_cp1250_file",
+       "[Adresat]\r\nplec=kobieta\r\nimie=\xC5\x81ucja\r\n[Ustawienia (czcionka)]\r\nnazwa=\xA3\xF3"
+       "d\xBC\r\n",
+       ":]\r\n\xBF\r\nż\r\n"},
+      {"stray_line_in_utf8_file",
+       "[Adresat]\r\nplec=kobieta\r\nimie=Łucja\r\n; \xA3\xF3"
+       "d\xBC \x98\r\n",
+       ":]\r\nż\r\n\xBF\x81\r\n"},
+  };
+  for (const Case& c : cases) {
+    WriteBytes(Ini(), c.ini);
+    WriteBytes(Emotki(), c.emotki);
+    Windows w;
+    PlikUstawien plik = Plik(w);
+    const std::vector<std::string> uwagi = plik.WczytajUstawienia("Pozniej");
+    EXPECT_EQ(Cp1250ToUtf8(w.form1.ImieCaption().Text()), "Łucja") << c.name;
+    std::string wszystkie;
+    for (const std::string& uwaga : uwagi) wszystkie += Cp1250ToUtf8(uwaga) + "\n";
+    EXPECT_NE(wszystkie.find("„" + Ini().string() + "” ma wiersze w dwóch kodowaniach"), std::string::npos)
+        << c.name << wszystkie;
+    EXPECT_NE(wszystkie.find("„" + Emotki().string() + "”"), std::string::npos) << c.name << wszystkie;
+    w.form1.Pasekstanu1().SetChecked(false);  // a change, so the file is written
+    EXPECT_EQ(plik.ZapiszUstawienia(), std::nullopt);
+    const std::string ini = ReadBytes(Ini());
+    for (std::size_t od = 0, koniec; (koniec = c.ini.find("\r\n", od)) != std::string::npos; od = koniec + 2)
+      EXPECT_NE(ini.find(c.ini.substr(od, koniec + 2 - od)), std::string::npos)
+          << c.name << ": " << c.ini.substr(od, koniec - od) << " in " << ini;
+    EXPECT_EQ(ReadBytes(Emotki()), c.emotki) << c.name;
+    EXPECT_TRUE(plik.OdbierzKomunikaty().empty()) << c.name << ": nothing had to change encoding";
+    const auto [imie, lista] = Load();
+    EXPECT_EQ(imie, "Łucja") << c.name;
+  }
+}
+
 // A sound file whose name has no Windows-1250 form comes back at the next start.
 TEST_F(Kodowanie, SoundFileNamedOutsideWindows1250ComesBack) {
   const std::filesystem::path dzwiek = Folder() / std::filesystem::path(u8"sonido_niño.wav");

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <sstream>
 
 #include "common/codepage.h"
+#include "common/powod_bledu.h"
 #include "settings/ini_file.h"
 #include "settings/ustawienia.h"
 #include "tests/settings/ustawienia_fixture.h"
@@ -424,6 +427,92 @@ TEST_F(Save, FirstSaveMakesTheSettingsFolder) {
   again.SetOptionWindows(&next.opcje, &next.ustawienia);
   again.WczytajUstawienia("Pozniej");
   EXPECT_TRUE(next.form1.Kobieta().Checked());
+}
+
+// A portable copy on a medium it cannot write: the settings beside it are
+// read; the first save goes to the user's folder, says so once, and from
+// then on the settings are read there.
+TEST_F(Save, SettingsBesideAReadOnlyProgramAreReadAndSavedElsewhere) {
+  const std::filesystem::path program = Folder() / "program";
+  const std::filesystem::path konfig = Folder() / "config" / "klatwomat";
+  WriteBytes(program / "Ustawienia.ini",
+             "[Adresat]\r\nplec=kobieta\r\nCzyZImieniem=1\r\nimie=Zuzanna\r\n"
+             "[Opcje generowania]\r\nRozpoczynajZdaniaWielkimiLiterami=1\r\n; moja uwaga\r\n");
+  WriteBytes(program / "Emotki.txt", ":P\r\n");
+  klatwomat::testing::ReadOnlyMount readOnly(program);
+  if (!readOnly.Ok()) GTEST_SKIP() << "cannot mount read-only: " << readOnly.Why();
+  auto start = [&](Windows& w) {
+    PlikUstawien plik(konfig, w.form1, w.okno, program);
+    plik.SetOptionWindows(&w.opcje, &w.ustawienia);
+    plik.WczytajUstawienia("OnCreate");
+    plik.WczytajUstawienia("Pozniej");
+    return plik;
+  };
+  Windows w;
+  PlikUstawien plik = start(w);
+  EXPECT_TRUE(w.form1.Kobieta().Checked());
+  EXPECT_EQ(w.form1.ImieCaption().Text(), "Zuzanna");
+  EXPECT_TRUE(w.opcje.CheckBox_RozpZdWielkimiLit().Checked());
+  EXPECT_EQ(w.opcje.ListBox_Emotki().Items(), std::vector<std::string>{":P"});
+
+  w.form1.ImieCaption().SetText("Zuza");
+  EXPECT_EQ(plik.ZapiszUstawienia(), std::nullopt);
+  const std::vector<std::string> komunikaty = plik.OdbierzKomunikaty();
+  ASSERT_EQ(komunikaty.size(), 1u);
+  EXPECT_NE(Cp1250ToUtf8(komunikaty[0]).find("„" + (konfig / "Ustawienia.ini").string() + "”"), std::string::npos);
+  const std::string zapisane = ReadBytes(konfig / "Ustawienia.ini");
+  EXPECT_NE(zapisane.find("imie=Zuza\r\n"), std::string::npos) << zapisane;
+  EXPECT_NE(zapisane.find("; moja uwaga\r\n"), std::string::npos) << "the user's own lines go along";
+  EXPECT_EQ(ReadBytes(konfig / "Emotki.txt"), ":P\r\n");
+  plik.ZapiszUstawienia();
+  EXPECT_TRUE(plik.OdbierzKomunikaty().empty()) << "told once";
+
+  Windows next;
+  start(next);
+  EXPECT_EQ(next.form1.ImieCaption().Text(), "Zuza");
+  EXPECT_TRUE(next.form1.Kobieta().Checked());
+}
+
+// The settings folder cannot be made: the reason is the folder's, not a
+// missing file's.
+TEST_F(Save, ASettingsFolderThatCannotBeMadeGivesItsReason) {
+  WriteBytes(Folder() / "plik", "x");
+  Windows w;
+  PlikUstawien plik(Folder() / "plik" / "klatwomat", w.form1, w.okno, Folder());
+  plik.SetOptionWindows(&w.opcje, &w.ustawienia);
+  plik.WczytajUstawienia("Pozniej");
+  const std::optional<BladZapisu> blad = plik.ZapiszUstawienia();
+  ASSERT_TRUE(blad);
+  EXPECT_EQ(PowodBledu(blad->powod), "część ścieżki nie jest folderem");
+
+  const std::filesystem::path tylkoDoOdczytu = Folder() / "ro";
+  std::filesystem::create_directories(tylkoDoOdczytu);
+  klatwomat::testing::ReadOnlyMount readOnly(tylkoDoOdczytu);
+  if (!readOnly.Ok()) GTEST_SKIP() << "cannot mount read-only: " << readOnly.Why();
+  PlikUstawien naOdczyt(tylkoDoOdczytu / ".config" / "klatwomat", w.form1, w.okno, Folder());
+  naOdczyt.SetOptionWindows(&w.opcje, &w.ustawienia);
+  const std::optional<BladZapisu> roBlad = naOdczyt.ZapiszUstawienia();
+  ASSERT_TRUE(roBlad);
+  EXPECT_EQ(PowodBledu(roBlad->powod), "system plików tylko do odczytu");
+}
+
+// A save killed midway leaves a temporary file; the next start removes it.
+TEST_F(Save, TheNextStartRemovesWhatAKilledSaveLeft) {
+  Windows w;
+  Started(w).ZapiszUstawienia();
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) ::_exit(0);
+  ::waitpid(child, nullptr, 0);  // a process that no longer runs
+  const std::string stray = "Ustawienia.ini.tmp" + std::to_string(child) + "-3";
+  const std::string strayEmotki = "Emotki.txt.tmp" + std::to_string(child) + "-0";
+  WriteBytes(Folder() / stray, "[Adresat]\r\n");
+  WriteBytes(Folder() / strayEmotki, ":]");
+  Windows next;
+  Started(next);
+  EXPECT_FALSE(std::filesystem::exists(Folder() / stray));
+  EXPECT_FALSE(std::filesystem::exists(Folder() / strayEmotki));
+  EXPECT_TRUE(std::filesystem::exists(Ini()));
 }
 
 }  // namespace

@@ -1,0 +1,13 @@
+#pragma once
+// The message when the speech server, once reached, stops serving: it closed
+// the conversation or refused the text.
+
+class QWidget;
+
+namespace klatwomat {
+class SyntalkLink;
+}
+
+// Shows the message over the window each time the link says so, without
+// waiting for the user to close it.
+void PokazujBledySerweraMowy(klatwomat::SyntalkLink& link, QWidget* okno);
