@@ -12,6 +12,7 @@ packages=(
   speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
   clang libclang-rt-14-dev
   dpkg-dev file desktop-file-utils appstream
+  xvfb openbox libx11-dev
 )
 
 missing=()
