@@ -31,9 +31,6 @@
 #include "app/seria.h"
 #include "app/zapis_dokumentu.h"
 #include "common/version.h"
-#include "info/creditsy_window.h"
-#include "info/historia_window.h"
-#include "info/info_window.h"
 #include "qt/ikona_programu.h"
 #include "qt/input_box.h"
 #include "settings/qt/opcje_generowania.h"
@@ -112,23 +109,6 @@ void TForm1::UtworzPasekStanu() {
   progressBar_Postep_->setGeometry(1, 2, qMax(0, statusBar1_->width() - 50), 17);
   progressBar_Postep_->hide();
   statusBar1_->hide();  // until the settings show it
-}
-
-void TForm1::UtworzPozostaleOkna() {
-  form_Info_ = new TForm_Info(this);
-  form_Creditsy_ = new TForm_Creditsy(this);
-  form_Historia_ = new TForm_Historia(this);
-  form_Ustawienia_ = new TForm_Ustawienia(*sesja_, sesja_->PoczatkowyDzwiek(), this);
-  form_OpcjeGenerowania_ = new TForm_OpcjeGenerowania(*sesja_, this);
-  form_Info_->setObjectName(QStringLiteral("Form_Info"));
-  form_Creditsy_->setObjectName(QStringLiteral("Form_Creditsy"));
-  form_Historia_->setObjectName(QStringLiteral("Form_Historia"));
-  sesja_->SetOptionWindows(form_OpcjeGenerowania_, form_Ustawienia_);
-  seria_ = new Seria(*memo_, memo1_, statusBar1_, panel0_, progressBar_Postep_, *akcje_, *form_OpcjeGenerowania_,
-                     {form_Ustawienia_->CheckBox_GrajDzwiek(), form_Ustawienia_->Edit_LokalizacjaDzwieku(),
-                      form_OpcjeGenerowania_->CheckBox_CzyscPrzedWygZd(), akcje_->AutoKopiowanie()},
-                     katalogi_.dane, this);
-  seria_->UstawWlasneListy(katalogi_.wlasneListy);
 }
 
 QMenu* TForm1::Efekty1() const { return akcje_->Efekty1(); }
@@ -352,12 +332,6 @@ void TForm1::Zakocz1Click() {
 }
 
 void TForm1::StronaWWW1Click() { QDesktopServices::openUrl(QUrl(ToQt(klatwomat::StronaProgramu))); }
-
-void TForm1::Opcjegenerowania1Click() { form_OpcjeGenerowania_->exec(); }
-void TForm1::Ustawieniaprogramu1Click() { form_Ustawienia_->exec(); }
-void TForm1::Historiawersji1Click() { form_Historia_->exec(); }
-void TForm1::Creditsy1Click() { form_Creditsy_->exec(); }
-void TForm1::Infooprogramie1Click() { form_Info_->exec(); }
 
 // ---- Reading aloud ----------------------------------------------------------
 

@@ -1,7 +1,8 @@
 #pragma once
 // The main window: the text area Memo1 between the toolbar and the status
 // bar with the sentence counter, and the handlers of its commands. It
-// creates the other five windows after itself and owns them. The commands
+// creates the two option windows after itself, the other three when first
+// shown (app/mainwindow_okna.cpp), and owns them. The commands
 // themselves are made by Akcje, a generation run is a Seria, and the
 // settings live in a SesjaUstawien.
 

@@ -6,13 +6,15 @@
 
 #include "speech/ssip.h"
 
-class QIODevice;
+class QSocketNotifier;
+class QTimer;
 
 namespace klatwomat {
 
 // One conversation with the speech server over its line protocol, on a
-// non-blocking socket: nothing here waits for the server, the connect
-// included. Commands go out one at a time, each after the answer to the one
+// non-blocking socket of the system's own (no network library to load at
+// start): nothing here waits for the server, the connect and a host name's
+// lookup included. Commands go out one at a time, each after the answer to the one
 // before, so the text of a message is sent only once the server has agreed to
 // take text. A connect that fails or takes too long, a server that closes the
 // connection, or one that answers something that is not the protocol ends the
@@ -56,18 +58,34 @@ class SsipConnection : public QObject {
     bool dataSent = false;
   };
 
-  explicit SsipConnection(QIODevice* socket, QObject* parent);
+  explicit SsipConnection(QObject* parent);
+  void ConnectUnix(const std::string& path);
+  void Lookup(const std::string& host, int port);
+  void LookedUp();
+  void ConnectNext();
+  void Connecting();
   void Accepted();
   void Enqueue(Command command);
   void SendNext();
   void Write(const std::string& bytes);
+  void Flush();
   void ReadAnswers();
   bool TakeLine(const std::string& line);
   bool Answer(int code, const std::vector<std::string>& lines);
   void Event(int code, const std::vector<std::string>& lines);
+  void CloseSocket();
   void Break();
 
-  QIODevice* socket_;
+  int socket_ = -1;
+  bool ended_ = false;  // broken: no socket any more, nothing more is sent
+  QSocketNotifier* readable_ = nullptr;
+  QSocketNotifier* writable_ = nullptr;
+  std::string output_;  // written, not yet taken by the system
+  // A host name being looked up, and the addresses still to try.
+  struct HostLookup;
+  HostLookup* lookup_ = nullptr;
+  QTimer* lookupPoll_ = nullptr;
+  std::vector<std::vector<unsigned char>> addresses_;
   std::deque<Command> commands_;  // the front one is in flight when inFlight_
   bool open_ = false;
   bool inFlight_ = false;

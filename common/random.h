@@ -15,6 +15,10 @@ class RandomSource {
 // returns 0.
 int Random(int n);
 
+// The same as `ile` calls of Random(n) whose results are not needed, at a
+// fraction of the cost with the program's own generator.
+void RandomPomin(int n, int ile);
+
 // Seeds the program's own generator afresh (for reproducible runs).
 void SeedRandom(unsigned long long seed);
 

@@ -81,7 +81,12 @@ std::string StatusLicznika(int licznik) { return "Liczba wygenerowanych zda\xF1:
 
 Generator::Generator(Memo& memo, MainWindowSettings& form1, GenerationOptions& opcje, StatusText& status,
                      fs::path katalogProgramu)
-    : memo_(memo), form1_(form1), opcje_(opcje), status_(status), katalogProgramu_(std::move(katalogProgramu)) {}
+    : memo_(memo), form1_(form1), opcje_(opcje), status_(status), zrodla_(std::move(katalogProgramu) / "Texty") {}
+
+void Generator::UstawWlasneListy(fs::path wlasne) {
+  zrodla_.wlasne = std::move(wlasne);
+  listy_.ZapomnijZnalezione();
+}
 
 Adresat Generator::CurrentAdresat() const {
   if (form1_.Grupa().Checked()) return Adresat::Grupa;
@@ -140,41 +145,40 @@ std::string Generator::PrzygotujSlowo(std::string_view piece) {
 void Generator::DopiszTekst(std::string_view piece) { memo_.Append(PrzygotujSlowo(piece)); }
 
 void Generator::LosujSlowo(std::string_view kategoria) {
-  fs::path plik;
+  const fs::path* plik = nullptr;
   WczytanaLista& lista = WybierzListe(kategoria, plik);
-  const std::string_view wpis = WylosujWpis(lista, plik);
+  const std::string_view wpis = WylosujWpis(lista, *plik);
   memo_.Append(PrzygotujSlowo(wpis));
 }
 
-// The addressee's file or the one in "Neutrealne", each looked at (one stat)
-// only when the choice comes to it. A file of the user's own stands in for
-// the shipped file of the same name.
-WczytanaLista& Generator::WybierzListe(std::string_view kategoria, fs::path& plik) {
-  const ZrodlaList zrodla(katalogProgramu_ / "Texty", wlasneListy_);
-  const std::string nazwa = std::string(kategoria) + ".txt";
+// The addressee's file or the one in "Neutrealne", each looked at only when
+// the choice comes to it (and then kept while nothing changes on the disk).
+// A file of the user's own stands in for the shipped file of the same name.
+WczytanaLista& Generator::WybierzListe(std::string_view kategoria, const fs::path*& plik) {
+  listy_.Sprawdz();
   const Adresat adresat = CurrentAdresat();
   if (adresat == Adresat::Grupa) {
     const bool neutralny = kategoria == "Skad" || kategoria == "Reczownik_dopelniacz";
-    plik = zrodla.Plik(neutralny ? "Neutrealne" : "Grupa", nazwa);
-    return listy_.Wczytaj(plik);
+    PamiecList::ZnanyPlik& znany = listy_.Znajdz(zrodla_, neutralny ? "Neutrealne" : "Grupa", kategoria);
+    plik = &znany.plik;
+    return listy_.Wczytaj(znany);
   }
-  const fs::path neutralny = zrodla.Plik("Neutrealne", nazwa);
-  const char* folderWlasny = adresat == Adresat::Kobieta ? "Zenskie" : "Meskie";
-  const StanPliku stanNeutralnego = ZbadajPlik(neutralny);
-  if (!stanNeutralnego.istnieje) {
-    plik = zrodla.Plik(folderWlasny, nazwa);
-    return listy_.Wczytaj(plik);
+  const std::string_view folderWlasny = adresat == Adresat::Kobieta ? "Zenskie" : "Meskie";
+  PamiecList::ZnanyPlik& neutralny = listy_.Znajdz(zrodla_, "Neutrealne", kategoria);
+  if (!neutralny.stan.istnieje) {
+    PamiecList::ZnanyPlik& wlasny = listy_.Znajdz(zrodla_, folderWlasny, kategoria);
+    plik = &wlasny.plik;
+    return listy_.Wczytaj(wlasny);
   }
   if (Random(2) == 1) {
-    const fs::path wlasny = zrodla.Plik(folderWlasny, nazwa);
-    const StanPliku stanWlasnego = ZbadajPlik(wlasny);
-    if (stanWlasnego.istnieje) {
-      plik = wlasny;
-      return listy_.Wczytaj(plik, stanWlasnego);
+    PamiecList::ZnanyPlik& wlasny = listy_.Znajdz(zrodla_, folderWlasny, kategoria);
+    if (wlasny.stan.istnieje) {
+      plik = &wlasny.plik;
+      return listy_.Wczytaj(wlasny);
     }
   }
-  plik = neutralny;
-  return listy_.Wczytaj(plik, stanNeutralnego);
+  plik = &neutralny.plik;
+  return listy_.Wczytaj(neutralny);
 }
 
 // Tries up to 200 picks for an entry the text does not hold yet, then takes
@@ -191,7 +195,14 @@ std::string_view Generator::WylosujWpis(WczytanaLista& lista, const fs::path& pl
   const int n = static_cast<int>(wpisy.size());
   const std::string_view tekst = memo_.Text();
   const std::uint64_t rewizja = memo_.Rewizja();
-  for (int proba = 1;; ++proba) {
+  int pierwsza = 1;
+  // When the text holds every entry, the 200 tries fail whatever they pick:
+  // they are drawn, not looked at.
+  if (lista.obecnosc.WszystkieObecne(tekst, rewizja)) {
+    RandomPomin(n, kProbyBezPowtorzen);
+    pierwsza = kProbyBezPowtorzen + 1;
+  }
+  for (int proba = pierwsza;; ++proba) {
     const auto indeks = static_cast<std::size_t>(Random(n));
     const std::string_view wpis = wpisy[indeks];
     if (ListaSlow::PustyWpis(wpis)) continue;

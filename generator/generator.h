@@ -73,7 +73,7 @@ class Generator {
             std::filesystem::path katalogProgramu);
   // The user's own word lists (a folder shaped like Texty), whose files take
   // the place of the shipped ones of the same name; empty: none.
-  void UstawWlasneListy(std::filesystem::path wlasne) { wlasneListy_ = std::move(wlasne); }
+  void UstawWlasneListy(std::filesystem::path wlasne);
 
   // One sentence / one wish text at the end of the text. Throw BladGenerowania
   // when a draw fails; what was appended before stays.
@@ -103,7 +103,7 @@ class Generator {
   int OstatniLacznik = 0;    // never reset
 
  private:
-  WczytanaLista& WybierzListe(std::string_view kategoria, std::filesystem::path& plik);
+  WczytanaLista& WybierzListe(std::string_view kategoria, const std::filesystem::path*& plik);
   std::string_view WylosujWpis(WczytanaLista& lista, const std::filesystem::path& plik);
   void ZacznijNowaLinie();
   void WypelnijSzablon(int t);
@@ -127,8 +127,7 @@ class Generator {
   MainWindowSettings& form1_;
   GenerationOptions& opcje_;
   StatusText& status_;
-  std::filesystem::path katalogProgramu_;
-  std::filesystem::path wlasneListy_;
+  ZrodlaList zrodla_;  // Texty and the user's own lists
   // The lists read so far, each re-read when its file changes, and what
   // the no-repeat rule has found of their entries in the text.
   PamiecList listy_;

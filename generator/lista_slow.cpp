@@ -144,6 +144,29 @@ WczytanaLista& PamiecList::Wczytaj(const fs::path& plik, const StanPliku& stan) 
   return *listy_.insert_or_assign(plik.native(), std::move(wpis)).first->second.lista;
 }
 
+void PamiecList::Sprawdz() {
+  if (!czujka_.BezZmian()) znane_.clear();
+}
+
+PamiecList::ZnanyPlik& PamiecList::Znajdz(const ZrodlaList& zrodla, std::string_view folder,
+                                          std::string_view kategoria) {
+  klucz_.assign(folder).append(1, '/').append(kategoria);
+  if (auto it = znane_.find(std::string_view(klucz_)); it != znane_.end()) return it->second;
+  // Watched before looked at: a change after the look is reported.
+  czujka_.ObserwujKatalog(zrodla.texty / folder);
+  if (!zrodla.wlasne.empty()) czujka_.ObserwujKatalog(zrodla.wlasne / folder);
+  ZnanyPlik znany;
+  znany.plik = zrodla.Plik(folder, std::string(kategoria) + ".txt");
+  czujka_.ObserwujPlik(znany.plik);
+  znany.stan = ZbadajPlik(znany.plik);
+  return znane_.insert_or_assign(klucz_, std::move(znany)).first->second;
+}
+
+WczytanaLista& PamiecList::Wczytaj(ZnanyPlik& znany) {
+  if (znany.lista == nullptr) znany.lista = &Wczytaj(znany.plik, znany.stan);
+  return *znany.lista;
+}
+
 }  // namespace klatwomat
 
 namespace klatwomat {

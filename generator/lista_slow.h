@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <optional>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "common/file_text.h"
+#include "generator/czujka_zmian.h"
 #include "generator/obecnosc.h"
 
 namespace klatwomat {
@@ -174,6 +176,11 @@ struct WczytanaLista {
 // from the one taken before it was last read, or when that read came within
 // two seconds of its modification time: a rewrite of the same size within one
 // tick of a coarse file clock (two seconds on FAT) would not show in the stat.
+//
+// Which file serves a folder and category, its stat and its list are kept
+// between draws while the kernel reports no change of the folders and files
+// involved (CzujkaZmian); then a draw costs no look at the disk. Any reported
+// change, and every draw where changes cannot be told, looks again.
 class PamiecList {
  public:
   // The list in the file whose stat `stan` was just taken. Throws
@@ -183,14 +190,37 @@ class PamiecList {
   // How many times a file was read (for tests of the cache).
   std::size_t Odczyty() const { return odczyty_; }
 
+  // Once before each draw: forgets the files found for the folders and
+  // categories if anything may have changed since they were found.
+  void Sprawdz();
+  // What serves <folder>/<kategoria>.txt (ZrodlaList::Plik) and its stat.
+  struct ZnanyPlik {
+    std::filesystem::path plik;
+    StanPliku stan;
+    WczytanaLista* lista = nullptr;  // read while nothing changed
+  };
+  ZnanyPlik& Znajdz(const ZrodlaList& zrodla, std::string_view folder, std::string_view kategoria);
+  // The list of a file found by Znajdz.
+  WczytanaLista& Wczytaj(ZnanyPlik& znany);
+  // Forgets the files found (the sources changed).
+  void ZapomnijZnalezione() { znane_.clear(); }
+
  private:
   struct Wpis {
     StanPliku stan;
     bool pewny = false;  // read long enough after its last modification
     std::unique_ptr<WczytanaLista> lista;
   };
+  struct Skrot {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
   std::unordered_map<std::string, Wpis> listy_;
   std::size_t odczyty_ = 0;
+  CzujkaZmian czujka_;
+  // "<folder>/<kategoria>" to what serves it.
+  std::unordered_map<std::string, ZnanyPlik, Skrot, std::equal_to<>> znane_;
+  std::string klucz_;
 };
 
 }  // namespace klatwomat

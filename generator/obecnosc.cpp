@@ -43,7 +43,10 @@ void ObecnoscWpisow::Zbuduj(const std::vector<std::string_view>& wpisy) {
   sprawdzonyDo_.resize(rozne_.size());
   for (std::uint32_t id = 0; id < rozne_.size(); ++id) {
     const std::string_view wpis = rozne_[id];
-    if (wpis.size() < kKlucz || wpis.size() > kNajdluzszyWspolny) continue;
+    if (wpis.size() < kKlucz || wpis.size() > kNajdluzszyWspolny) {
+      osobne_.push_back(id);
+      continue;
+    }
     wIndeksie_[id] = 1;
     poczatki_.emplace_back(Klucz(wpis.data()), id);
     najdluzszy_ = std::max(najdluzszy_, wpis.size());
@@ -83,6 +86,16 @@ bool ObecnoscWpisow::Zawiera(std::size_t indeks, std::string_view tekst, std::ui
   if (!wIndeksie_[id]) return SzukajOsobno(id, tekst);
   if (przeszukane_ < tekst.size()) PrzeszukajNowe(tekst);
   return obecny_[id] != 0;
+}
+
+bool ObecnoscWpisow::WszystkieObecne(std::string_view tekst, std::uint64_t rewizja) {
+  Uzgodnij(tekst, rewizja);
+  if (przeszukane_ < tekst.size()) PrzeszukajNowe(tekst);
+  if (brakujace_ != 0) return false;
+  for (const std::uint32_t id : osobne_) {
+    if (!obecny_[id] && !SzukajOsobno(id, tekst)) return false;
+  }
+  return true;
 }
 
 void ObecnoscWpisow::PrzeszukajNowe(std::string_view tekst) {

@@ -48,6 +48,8 @@ class ObecnoscWpisow {
   // Whether the non-empty entry at `indeks` occurs in `tekst`. `rewizja`
   // changes whenever the text changed other than by growing at its end.
   bool Zawiera(std::size_t indeks, std::string_view tekst, std::uint64_t rewizja);
+  // Whether every non-empty entry occurs in `tekst`.
+  bool WszystkieObecne(std::string_view tekst, std::uint64_t rewizja);
 
  private:
   static constexpr std::uint32_t kBrak = UINT32_MAX;
@@ -63,6 +65,7 @@ class ObecnoscWpisow {
   std::vector<std::uint8_t> wIndeksie_;    // per distinct entry: searched together
   std::vector<std::uint8_t> obecny_;       // per distinct entry: found in the text
   std::vector<std::size_t> sprawdzonyDo_;  // per entry searched alone: text length it was missing from
+  std::vector<std::uint32_t> osobne_;      // the entries searched alone
 
   // The first four bytes of each entry searched together, multiplied by an odd
   // constant (one to one), sorted, with the entry; and a bit filter on them.

@@ -1,6 +1,7 @@
 #include "qt/dzwiek.h"
 
 #include <canberra.h>
+#include <dlfcn.h>
 
 #include <QFileInfo>
 #include <iterator>
@@ -8,6 +9,35 @@
 #include "common/version.h"
 
 namespace {
+
+// libcanberra and the sound libraries it pulls in are loaded at the first
+// sound, not at start: a program that never plays one never maps them.
+struct Canberra {
+  decltype(&ca_context_create) create = nullptr;
+  decltype(&ca_context_destroy) destroy = nullptr;
+  decltype(&ca_context_set_driver) setDriver = nullptr;
+  decltype(&ca_context_change_props) changeProps = nullptr;
+  decltype(&ca_context_play) play = nullptr;
+  decltype(&ca_context_cancel) cancel = nullptr;
+  bool loaded = false;
+
+  Canberra() {
+    void* library = dlopen("libcanberra.so.0", RTLD_NOW | RTLD_LOCAL);
+    if (library == nullptr) return;
+    create = reinterpret_cast<decltype(create)>(dlsym(library, "ca_context_create"));
+    destroy = reinterpret_cast<decltype(destroy)>(dlsym(library, "ca_context_destroy"));
+    setDriver = reinterpret_cast<decltype(setDriver)>(dlsym(library, "ca_context_set_driver"));
+    changeProps = reinterpret_cast<decltype(changeProps)>(dlsym(library, "ca_context_change_props"));
+    play = reinterpret_cast<decltype(play)>(dlsym(library, "ca_context_play"));
+    cancel = reinterpret_cast<decltype(cancel)>(dlsym(library, "ca_context_cancel"));
+    loaded = create && destroy && setDriver && changeProps && play && cancel;
+  }
+};
+
+const Canberra& Biblioteka() {
+  static const Canberra canberra;
+  return canberra;
+}
 
 constexpr uint32_t kDzwiekId = 1;
 
@@ -18,14 +48,15 @@ constexpr const char* kSterowniki[] = {nullptr, "alsa"};
 constexpr int kLiczbaSterownikow = static_cast<int>(std::size(kSterowniki));
 
 ca_context* Utworz(const char* sterownik) {
+  const Canberra& ca = Biblioteka();
   ca_context* created = nullptr;
-  if (ca_context_create(&created) != CA_SUCCESS) return nullptr;
-  if (sterownik != nullptr && ca_context_set_driver(created, sterownik) != CA_SUCCESS) {
-    ca_context_destroy(created);
+  if (!ca.loaded || ca.create(&created) != CA_SUCCESS) return nullptr;
+  if (sterownik != nullptr && ca.setDriver(created, sterownik) != CA_SUCCESS) {
+    ca.destroy(created);
     return nullptr;
   }
-  ca_context_change_props(created, CA_PROP_APPLICATION_NAME, klatwomat::NazwaProgramu, CA_PROP_APPLICATION_ID,
-                          "pl.klatwomat.klatwomat", nullptr);
+  ca.changeProps(created, CA_PROP_APPLICATION_NAME, klatwomat::NazwaProgramu, CA_PROP_APPLICATION_ID,
+                 "pl.klatwomat.klatwomat", nullptr);
   return created;
 }
 
@@ -46,7 +77,7 @@ struct Odtwarzacz {
 
   void Zatrzymaj() {
     for (ca_context* context : konteksty)
-      if (context != nullptr) ca_context_cancel(context, kDzwiekId);
+      if (context != nullptr) Biblioteka().cancel(context, kDzwiekId);
   }
 
   void Graj(const QByteArray& file) {
@@ -54,8 +85,8 @@ struct Odtwarzacz {
       const int i = (ostatni + n) % kLiczbaSterownikow;
       ca_context* context = Kontekst(i);
       if (context == nullptr) continue;
-      if (ca_context_play(context, kDzwiekId, CA_PROP_MEDIA_FILENAME, file.constData(), CA_PROP_CANBERRA_CACHE_CONTROL,
-                          "never", nullptr) == CA_SUCCESS) {
+      if (Biblioteka().play(context, kDzwiekId, CA_PROP_MEDIA_FILENAME, file.constData(),
+                            CA_PROP_CANBERRA_CACHE_CONTROL, "never", nullptr) == CA_SUCCESS) {
         ostatni = i;
         return;
       }

@@ -13,6 +13,7 @@ packages=(
   clang libclang-rt-14-dev
   dpkg-dev file desktop-file-utils appstream lintian man-db bash-completion
   weston qt6-wayland
+  xvfb openbox libx11-dev
 )
 
 missing=()

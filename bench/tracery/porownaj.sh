@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # klatwomat-cli against tracery-grammar on the shipped word lists, side by
-# side in one run: the medians of 5 runs each of wall time and peak memory.
+# side in one run, alternating: the medians of 5 runs each of wall time, CPU
+# time (user + system) and peak memory, and the ratios against Tracery at its
+# fastest (the faster of one flatten per sentence and one per 100 sentences).
 #
 #   bench/tracery/porownaj.sh [BUILD_DIR] [N] [TRACERY_DIR]
 #
@@ -17,27 +19,35 @@ export NODE_PATH="$tracery/node_modules"
 czas=$(mktemp)
 trap 'rm -f "$czas"' EXIT
 
-# Runs the command 5 times, alternating with the other; prints "s KiB" lines.
+# One run: "wall_s cpu_s KiB".
 zmierz() {
-  /usr/bin/time -v -o "$czas" "$@" > /dev/null
-  awk -F': ' '/Elapsed \(wall clock\)/ { split($2, t, ":"); s = t[1] * 60 + t[2] }
-              /Maximum resident set size/ { kib = $2 }
-              END { print s, kib }' "$czas"
+  local start=$EPOCHREALTIME
+  /usr/bin/time -f '%U %S %M' -o "$czas" "$@" > /dev/null
+  local end=$EPOCHREALTIME
+  awk -v a="$start" -v b="$end" '{ printf "%.4f %.3f %d\n", b - a, $1 + $2, $3 }' "$czas"
 }
 mediana() { sort -n | awk '{ a[NR] = $0 } END { print a[int((NR + 1) / 2)] }'; }
+kolumna() { local k=$1; shift; printf '%s\n' "$@" | cut -d' ' -f"$k" | mediana; }
 
-ours=() theirs=()
+ours=() zdanie=() blok=()
 for i in 1 2 3 4 5; do
   ours+=("$(zmierz "$build/app/klatwomat-cli" zdania "$n" --ziarno "$i")")
-  theirs+=("$(zmierz node "$here/zdania.js" "$repo/data/Texty" "$n")")
+  zdanie+=("$(zmierz node "$here/zdania.js" "$repo/data/Texty" "$n")")
+  blok+=("$(zmierz node "$here/zdania.js" "$repo/data/Texty" "$n" blok)")
 done
-podsumuj() {
-  local name=$1; shift
-  local s kib
-  s=$(printf '%s\n' "$@" | cut -d' ' -f1 | mediana)
-  kib=$(printf '%s\n' "$@" | cut -d' ' -f2 | mediana)
-  printf '%-22s %6.2f s  %6.1f MiB\n' "$name" "$s" "$(awk -v k="$kib" 'BEGIN { print k / 1024 }')"
-}
+wersja=$(node -p "require('tracery-grammar/package.json').version")
 echo "zdania $n, medians of 5 ($(uptime | sed 's/.*load/load/'))"
-podsumuj "klatwomat-cli" "${ours[@]}"
-podsumuj "tracery-grammar $(node -p "require('tracery-grammar/package.json').version")" "${theirs[@]}"
+printf '%-40s %8s %8s %9s\n' "" "wall s" "cpu s" "peak MiB"
+wiersz() {
+  local name=$1; shift
+  printf '%-40s %8.3f %8.3f %9.1f\n' "$name" "$(kolumna 1 "$@")" "$(kolumna 2 "$@")" \
+    "$(awk -v k="$(kolumna 3 "$@")" 'BEGIN { print k / 1024 }')"
+}
+wiersz "klatwomat-cli" "${ours[@]}"
+wiersz "tracery-grammar $wersja, flatten per sentence" "${zdanie[@]}"
+wiersz "tracery-grammar $wersja, flatten per 100" "${blok[@]}"
+awk -v w="$(kolumna 1 "${ours[@]}")" -v c="$(kolumna 2 "${ours[@]}")" -v m="$(kolumna 3 "${ours[@]}")" \
+    -v w1="$(kolumna 1 "${zdanie[@]}")" -v c1="$(kolumna 2 "${zdanie[@]}")" -v m1="$(kolumna 3 "${zdanie[@]}")" \
+    -v w2="$(kolumna 1 "${blok[@]}")" -v c2="$(kolumna 2 "${blok[@]}")" -v m2="$(kolumna 3 "${blok[@]}")" 'BEGIN {
+  if (w2 < w1) { w1 = w2; c1 = c2; m1 = m2 }
+  printf "against Tracery at its fastest: wall %.2fx, cpu %.2fx, memory %.2fx\n", w / w1, c / c1, m / m1 }'

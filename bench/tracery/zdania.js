@@ -60,10 +60,20 @@ g.koniec = szansa(1, 10, '!', '.');
 g.origin = ['#s1##koniec#', '#s2##koniec#', '#s3##koniec#', '#s4##koniec#', '#s5##koniec#',
   '#s6##koniec#', '#s7##koniec#', '#s8##koniec#', '#s9##koniec#'];
 
+// With a third argument "blok", each block of 100 sentences is one flatten
+// of a rule of 100 sentences, instead of one flatten per sentence.
 const gramatyka = tracery.createGrammar(g);
 const zdania = [];
-for (let i = 0; i < ile; ++i) {
-  if (i % 100 === 0) gramatyka.clearState();
-  zdania.push(gramatyka.flatten('#origin#', true));
+if (process.argv[4] === 'blok') {
+  for (let i = 0; i < ile; i += 100) {
+    gramatyka.clearState();
+    const n = Math.min(100, ile - i);
+    zdania.push(gramatyka.flatten(Array(n).fill('#origin#').join(' '), true));
+  }
+} else {
+  for (let i = 0; i < ile; ++i) {
+    if (i % 100 === 0) gramatyka.clearState();
+    zdania.push(gramatyka.flatten('#origin#', true));
+  }
 }
 process.stdout.write(zdania.join(' ') + '\n', 'latin1');

@@ -2,6 +2,7 @@
 // first name, the view toggles and the layout.
 
 #include <QCheckBox>
+#include <QDialog>
 #include <QImage>
 #include <QLineEdit>
 #include <QMenu>
@@ -65,17 +66,41 @@ class MainWindowTest : public QObject {
     TForm1& w = p.Start();
     QCOMPARE(w.windowTitle(), QStringLiteral("%1 %2").arg(klatwomat::NazwaProgramu, klatwomat::WersjaProgramu));
     QCOMPARE(w.KatalogProgramu(), p.dir.path() + "/");
-    const QStringList dialogs = {"Form_Info", "Form_Creditsy", "Form_Historia", "Form_Ustawienia",
-                                 "Form_OpcjeGenerowania"};
-    QStringList created;
-    for (QDialog* d : w.findChildren<QDialog*>(Qt::FindDirectChildrenOnly)) created << d->objectName();
-    QCOMPARE(created, dialogs);
+    // The option windows hold settings and are there from the start; the
+    // others are built when first shown, and the same window comes back.
+    auto dialogs = [&w] {
+      QStringList created;
+      for (QDialog* d : w.findChildren<QDialog*>(Qt::FindDirectChildrenOnly)) created << d->objectName();
+      return created;
+    };
+    QCOMPARE(dialogs(), QStringList({"Form_Ustawienia", "Form_OpcjeGenerowania"}));
     for (QDialog* d : w.findChildren<QDialog*>()) QVERIFY(!d->isVisible());
     QVERIFY(w.findChild<QStatusBar*>("StatusBar1")->isVisible());  // applied at activation
     QCOMPARE(p.Status(), QStringLiteral("Liczba wygenerowanych zdań: 0"));
     QStringList menus;
     for (QAction* a : w.menuBar()->actions()) menus << a->text();
     QCOMPARE(menus, QStringList({"Plik", "Opcje", "Edycja", "Widok", "Efekty", "Pomoc"}));
+
+    const std::pair<void (TForm1::*)(), const char*> shown[] = {{&TForm1::Infooprogramie1Click, "Form_Info"},
+                                                                {&TForm1::Creditsy1Click, "Form_Creditsy"},
+                                                                {&TForm1::Historiawersji1Click, "Form_Historia"}};
+    for (const auto& [command, name] : shown) {
+      QDialog* first = nullptr;
+      for (int time = 0; time < 2; ++time) {
+        QString seen;
+        klatwomat::testing::WhenModal<QDialog>([&seen](QDialog* d) {
+          seen = d->objectName();
+          d->reject();
+        });
+        (w.*command)();
+        QCOMPARE(seen, QString::fromLatin1(name));
+        auto* d = w.findChild<QDialog*>(name, Qt::FindDirectChildrenOnly);
+        QVERIFY(d && !d->isVisible());
+        if (first) QCOMPARE(d, first);
+        first = d;
+      }
+    }
+    QCOMPARE(dialogs().size(), 5);
   }
 
   // Values that cannot be read: one message in Polish names each, and every

@@ -1,0 +1,44 @@
+// The main window's other windows. The two option windows hold settings, so
+// they exist before the settings' later phase loads into them; the about,
+// credits and version history windows hold none and are built when first
+// shown, then kept.
+
+#include "app/akcje.h"
+#include "app/mainwindow.h"
+#include "app/memo_bufor.h"
+#include "app/seria.h"
+#include "info/creditsy_window.h"
+#include "info/historia_window.h"
+#include "info/info_window.h"
+#include "settings/qt/opcje_generowania.h"
+#include "settings/qt/ustawienia_window.h"
+
+namespace {
+
+template <typename Okno>
+Okno& Zbuduj(Okno*& okno, QWidget* rodzic, const char* nazwa) {
+  if (okno == nullptr) {
+    okno = new Okno(rodzic);
+    okno->setObjectName(QLatin1String(nazwa));
+  }
+  return *okno;
+}
+
+}  // namespace
+
+void TForm1::UtworzPozostaleOkna() {
+  form_Ustawienia_ = new TForm_Ustawienia(*sesja_, sesja_->PoczatkowyDzwiek(), this);
+  form_OpcjeGenerowania_ = new TForm_OpcjeGenerowania(*sesja_, this);
+  sesja_->SetOptionWindows(form_OpcjeGenerowania_, form_Ustawienia_);
+  seria_ = new Seria(*memo_, memo1_, statusBar1_, panel0_, progressBar_Postep_, *akcje_, *form_OpcjeGenerowania_,
+                     {form_Ustawienia_->CheckBox_GrajDzwiek(), form_Ustawienia_->Edit_LokalizacjaDzwieku(),
+                      form_OpcjeGenerowania_->CheckBox_CzyscPrzedWygZd(), akcje_->AutoKopiowanie()},
+                     katalogi_.dane, this);
+  seria_->UstawWlasneListy(katalogi_.wlasneListy);
+}
+
+void TForm1::Opcjegenerowania1Click() { form_OpcjeGenerowania_->exec(); }
+void TForm1::Ustawieniaprogramu1Click() { form_Ustawienia_->exec(); }
+void TForm1::Historiawersji1Click() { Zbuduj(form_Historia_, this, "Form_Historia").exec(); }
+void TForm1::Creditsy1Click() { Zbuduj(form_Creditsy_, this, "Form_Creditsy").exec(); }
+void TForm1::Infooprogramie1Click() { Zbuduj(form_Info_, this, "Form_Info").exec(); }
