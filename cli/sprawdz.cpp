@@ -113,7 +113,7 @@ class Sprawdzanie {
   }
 
   void Brak(const fs::path& plik, const std::string& adresat) {
-    Blad(plik, 0, "brak pliku listy (potrzebny dla adresata: " + adresat + ")");
+    Blad(plik, 0, PowodBrakuPliku(plik) + " (potrzebny plik listy dla adresata: " + adresat + ")");
   }
 
   void Wiersz(const fs::path& plik, int nr, const std::string& rodzaj, const std::string& tekst) {

@@ -229,14 +229,23 @@ std::string Cp1250ToUtf8(std::string_view text) {
 std::string Utf8ToCp1250(std::string_view text) {
   std::string out;
   out.reserve(text.size());
+  AppendUtf8ToCp1250(out, text);
+  return out;
+}
+
+void AppendUtf8ToCp1250(std::string& out, std::string_view text) {
   for (size_t i = 0; i < text.size();) {
+    if (static_cast<unsigned char>(text[i]) < 0x80) {
+      out += text[i++];
+      continue;
+    }
     const std::optional<char32_t> cp = DecodeUtf8(text, i);
-    if (cp && *cp < 0x80)
-      out += static_cast<char>(*cp);
+    const std::optional<unsigned char> byte = cp ? ByteOf(*cp) : std::nullopt;
+    if (byte)
+      out += static_cast<char>(*byte);
     else
       out += Cp1250Char(cp.value_or(kUnassigned));
   }
-  return out;
 }
 
 std::string FromCp1250Bytes(std::string bytes) {

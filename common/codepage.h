@@ -40,6 +40,8 @@ std::string Cp1250ToUtf8(std::string_view text);
 // UTF-8 to core text. A character with no Windows-1250 form becomes its
 // escape; a malformed UTF-8 sequence becomes the escape of U+FFFD.
 std::string Utf8ToCp1250(std::string_view text);
+// The same, appended to out.
+void AppendUtf8ToCp1250(std::string& out, std::string_view text);
 
 // Bytes from a Windows-1250 file or stream to core text: the unassigned byte
 // 0x81 becomes the escape of U+FFFD, so that no raw byte starts an escape.

@@ -45,7 +45,7 @@ LineKind KindOf(const Line& line) {
 // The core text of a line of the given kind.
 void AppendDecoded(std::string& out, std::string_view text, LineKind kind) {
   if (kind == LineKind::Utf8) {
-    out += Utf8ToCp1250(text);
+    AppendUtf8ToCp1250(out, text);
   } else if (kind == LineKind::Cp1250 && text.find(kEscapeStart) != std::string_view::npos) {
     out += FromCp1250Bytes(std::string(text));
   } else {

@@ -42,6 +42,17 @@ std::string_view WpisyListy::operator[](std::size_t i) const {
 
 bool ListaSlow::PustyWpis(std::string_view wpis) { return Trim(wpis).empty(); }
 
+std::string PowodBrakuPliku(const fs::path& plik) {
+  for (fs::path czesc = plik.parent_path(); !czesc.empty() && czesc != czesc.parent_path();
+       czesc = czesc.parent_path()) {
+    std::error_code ec;
+    const fs::file_type typ = fs::status(czesc, ec).type();
+    if (typ == fs::file_type::directory) break;
+    if (typ != fs::file_type::not_found && typ != fs::file_type::none) return PowodBledu(ENOTDIR);
+  }
+  return PowodBledu(ENOENT);
+}
+
 void ListaSlow::Wyczysc() {
   bajty_.clear();
   wpisy_ = {};
@@ -130,7 +141,7 @@ WczytanaLista& PamiecList::Wczytaj(const fs::path& plik, const StanPliku& stan) 
     return *it->second.lista;
   }
   if (it != listy_.end()) listy_.erase(it);
-  if (!stan.istnieje) Blad(plik, "brak pliku.");
+  if (!stan.istnieje) Blad(plik, (PowodBrakuPliku(plik) + ".").c_str());
   // Anything else that is not a plain file goes to the one reading of a list,
   // which refuses it with the real reason.
   if (!stan.zwykly) ListaSlow odmowa(plik);

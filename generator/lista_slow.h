@@ -70,6 +70,10 @@ struct WyborListy {
 };
 WyborListy PlikiKategorii(const ZrodlaList& listy, std::string_view kategoria, Adresat adresat);
 
+// Why a list file that is not there is missing (Polish, UTF-8, no full
+// stop): "brak pliku", or that a part of its path is not a folder.
+std::string PowodBrakuPliku(const std::filesystem::path& plik);
+
 // The path as Windows-1250 text, for messages.
 std::string SciezkaCp1250(const std::filesystem::path& plik);
 

@@ -495,6 +495,17 @@ TEST_F(Cli, BlankEntriesAndNulBytesNeverReachTheText) {
   EXPECT_NE(r.out.find("słowo"), std::string::npos) << r.out;
 }
 
+// A Texty that is a plain file: the reason is the path's, not a missing file.
+TEST_F(Cli, ListsUnderAFileGiveThePathsFault) {
+  WriteBytes(Program() / "Texty", "to nie folder\r\n");
+  const Result r = RunIn({"zdania", "1", "--ziarno", "1"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find("część ścieżki nie jest folderem"), std::string::npos) << r.err;
+  const Result check = RunIn({"sprawdz"});
+  EXPECT_EQ(check.status, 1);
+  EXPECT_NE(check.out.find("błąd: część ścieżki nie jest folderem"), std::string::npos) << check.out;
+}
+
 TEST_F(Cli, AnySeedUpToTheLargest64BitNumber) {
   OneEntryLists();
   EXPECT_EQ(RunIn({"zdania", "1", "--ziarno", "18446744073709551615"}).status, 0);
