@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QMenuBar>
 #include <QProxyStyle>
+#include <QStyleOptionMenuItem>
 
 namespace {
 
@@ -13,6 +14,18 @@ class AltDoMenu : public QProxyStyle {
                 QStyleHintReturn* returnData) const override {
     if (hint == SH_MenuBar_AltKeyNavigation) return 1;
     return QProxyStyle::styleHint(hint, option, widget, returnData);
+  }
+  // Fusion marks a menu only while it is open; the one the arrows stand on
+  // must show as well.
+  void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                   const QWidget* widget) const override {
+    const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+    if (element == CE_MenuBarItem && item && (item->state & State_Selected) && widget && widget->hasFocus()) {
+      QStyleOptionMenuItem marked(*item);
+      marked.state |= State_Sunken;
+      return QProxyStyle::drawControl(element, &marked, painter, widget);
+    }
+    QProxyStyle::drawControl(element, option, painter, widget);
   }
 };
 

@@ -34,6 +34,7 @@ class DostepnoscTest : public QObject {
     const auto unnamed = UnnamedControls(walked, &checked);
     QVERIFY2(unnamed.isEmpty(), qPrintable("\n" + Describe(unnamed)));
     QVERIFY2(checked > 0, "the walk found no control at all");
+    qInfo("%d controls that need a name, all named", checked);
     if (walked != &form1) walked->hide();
   }
 
