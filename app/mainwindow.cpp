@@ -49,7 +49,6 @@ TForm1::TForm1(const QString& katalogProgramu, QWidget* parent) : QMainWindow(pa
   if (!katalogProgramu_.endsWith(QLatin1Char('/'))) katalogProgramu_ += QLatin1Char('/');
   katalogi_ = klatwomat::ZnajdzKatalogi(Sciezka(katalogProgramu_));
   FormCreate();
-  UtworzPozostaleOkna();
 }
 
 TForm1::~TForm1() { qApp->removeEventFilter(this); }
@@ -131,6 +130,7 @@ void TForm1::ZastosujWyglad() {
 }
 
 void TForm1::Apply() {
+  Gotowe();
   sesja_->ZapiszUstawienia();
   sesja_->ZastosujUstawienia();
 }
@@ -138,18 +138,17 @@ void TForm1::Apply() {
 // ---- Window events ----------------------------------------------------------
 
 bool TForm1::event(QEvent* event) {
-  if (event->type() == QEvent::WindowActivate && !aktywowano_) {
-    aktywowano_ = true;
-    FormActivate();
-  }
+  if (event->type() == QEvent::WindowActivate) Gotowe();
   return QMainWindow::event(event);
 }
 
 void TForm1::FormActivate() {
+  if (!seria_) UtworzPozostaleOkna();
   if (sesja_->WczytajUstawienia("Pozniej")) sesja_->ZastosujUstawienia();
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
+  Gotowe();
   const bool odmowa = TrwaSeria();
   if (odmowa) seria_->Przerwij();
   sesja_->ZapiszUstawienia();
@@ -234,6 +233,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 
 void TForm1::FormKeyDown(int key) {
   if (key != Qt::Key_Escape) return;
+  Gotowe();
   if (TrwaSeria()) {
     seria_->Przerwij();
     return;
@@ -270,12 +270,6 @@ klatwomat::Memo& TForm1::MemoGeneratora() { return *memo_; }
 
 void TForm1::WyslijDoMemo() { memo_->Flush(); }
 
-// ---- Generation commands ----------------------------------------------------
-
-void TForm1::Ile_Zdan(int ileZdan) { seria_->Ile_Zdan(ileZdan); }
-void TForm1::Button_ZyczeniaClick() { seria_->Zyczenia(); }
-bool TForm1::TrwaSeria() const { return seria_->Trwa(); }
-
 // ---- Text commands ----------------------------------------------------------
 
 void TForm1::Kopiuj() {
@@ -285,7 +279,10 @@ void TForm1::Kopiuj() {
                                                               : memo1_->toPlainText());
 }
 
-void TForm1::Wyczysc() { seria_->Wyczysc(); }
+void TForm1::Wyczysc() {
+  Gotowe();
+  seria_->Wyczysc();
+}
 
 void TForm1::Nowy1Click() {
   Wyczysc();
@@ -350,6 +347,7 @@ void TForm1::Zapiszjako1Click() {
 
 // Saves, then closes, which saves once more: a failure is said once.
 void TForm1::Zakocz1Click() {
+  Gotowe();
   klatwomat::SesjaUstawien::JedenKomunikat raz(*sesja_);
   sesja_->ZapiszUstawienia();
   close();
