@@ -53,7 +53,6 @@ TForm1::TForm1(const QString& katalogProgramu, QWidget* parent) : QMainWindow(pa
   if (!katalogProgramu_.endsWith(QLatin1Char('/'))) katalogProgramu_ += QLatin1Char('/');
   katalogi_ = klatwomat::ZnajdzKatalogi(Sciezka(katalogProgramu_));
   FormCreate();
-  UtworzPozostaleOkna();
 }
 
 TForm1::~TForm1() { qApp->removeEventFilter(this); }
@@ -137,6 +136,7 @@ void TForm1::ZastosujWyglad() {
 }
 
 void TForm1::Apply() {
+  Gotowe();
   sesja_->ZapiszUstawienia();
   sesja_->ZastosujUstawienia();
 }
@@ -144,18 +144,13 @@ void TForm1::Apply() {
 // ---- Window events ----------------------------------------------------------
 
 bool TForm1::event(QEvent* event) {
-  if (event->type() == QEvent::WindowActivate && !aktywowano_) {
-    aktywowano_ = true;
-    FormActivate();
-  }
+  if (event->type() == QEvent::WindowActivate) Gotowe();
   // A compositor may show a new window without focusing it (Wayland does
   // when the user has gone to another window meanwhile, a headless one
   // always): the settings still come once the window is on the screen.
   if (event->type() == QEvent::Show && !aktywowano_)
     QTimer::singleShot(0, this, [this] {
-      if (aktywowano_ || !isVisible()) return;
-      aktywowano_ = true;
-      FormActivate();
+      if (isVisible()) Gotowe();
     });
   const bool handled = QMainWindow::event(event);
   // A desktop that changes between light and dark.
@@ -167,10 +162,12 @@ bool TForm1::event(QEvent* event) {
 }
 
 void TForm1::FormActivate() {
+  if (!seria_) UtworzPozostaleOkna();
   if (sesja_->WczytajUstawienia("Pozniej")) sesja_->ZastosujUstawienia();
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
+  Gotowe();
   const bool odmowa = TrwaSeria();
   if (odmowa) seria_->Przerwij();
   sesja_->ZapiszUstawienia();
@@ -257,6 +254,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 
 void TForm1::FormKeyDown(int key) {
   if (key != Qt::Key_Escape) return;
+  Gotowe();
   if (TrwaSeria()) {
     seria_->Przerwij();
     return;
@@ -293,12 +291,6 @@ klatwomat::Memo& TForm1::MemoGeneratora() { return *memo_; }
 
 void TForm1::WyslijDoMemo() { memo_->Flush(); }
 
-// ---- Generation commands ----------------------------------------------------
-
-void TForm1::Ile_Zdan(int ileZdan) { seria_->Ile_Zdan(ileZdan); }
-void TForm1::Button_ZyczeniaClick() { seria_->Zyczenia(); }
-bool TForm1::TrwaSeria() const { return seria_->Trwa(); }
-
 // ---- Text commands ----------------------------------------------------------
 
 void TForm1::Kopiuj() {
@@ -308,7 +300,10 @@ void TForm1::Kopiuj() {
                                                               : memo1_->toPlainText());
 }
 
-void TForm1::Wyczysc() { seria_->Wyczysc(); }
+void TForm1::Wyczysc() {
+  Gotowe();
+  seria_->Wyczysc();
+}
 
 void TForm1::Nowy1Click() {
   Wyczysc();
@@ -326,6 +321,7 @@ void TForm1::Zapiszjako1Click() {
 
 // Saves, then closes, which saves once more: a failure is said once.
 void TForm1::Zakocz1Click() {
+  Gotowe();
   klatwomat::SesjaUstawien::JedenKomunikat raz(*sesja_);
   sesja_->ZapiszUstawienia();
   close();

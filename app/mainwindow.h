@@ -1,8 +1,8 @@
 #pragma once
 // The main window: the text area Memo1 between the toolbar and the status
 // bar with the sentence counter, and the handlers of its commands. It
-// creates the two option windows after itself, the other three when first
-// shown (app/mainwindow_okna.cpp), and owns them. The commands
+// creates the two option windows at its first activation, the other three
+// when first shown (app/mainwindow_okna.cpp), and owns them. The commands
 // themselves are made by Akcje, a generation run is a Seria, and the
 // settings live in a SesjaUstawien.
 
@@ -101,6 +101,8 @@ class TForm1 : public QMainWindow {
  private:
   void FormCreate();
   void FormActivate();
+  // FormActivate once: at the first activation, or at a command before it.
+  void Gotowe();
   void FormResize();
   void UtworzMemo();
   void UtworzPasekStanu();

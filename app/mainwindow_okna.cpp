@@ -1,7 +1,9 @@
-// The main window's other windows. The two option windows hold settings, so
-// they exist before the settings' later phase loads into them; the about,
+// The main window's other windows, none of them built before the main window
+// is first shown. The two option windows hold settings: they are built at
+// the first activation, and the settings' later phase is loaded into them and
+// applied then, or at the first command that comes before it. The about,
 // credits and version history windows hold none and are built when first
-// shown, then kept.
+// shown. Each is kept once built.
 
 #include "app/akcje.h"
 #include "app/mainwindow.h"
@@ -37,8 +39,31 @@ void TForm1::UtworzPozostaleOkna() {
   seria_->UstawWlasneListy(katalogi_.wlasneListy);
 }
 
-void TForm1::Opcjegenerowania1Click() { form_OpcjeGenerowania_->exec(); }
-void TForm1::Ustawieniaprogramu1Click() { form_Ustawienia_->exec(); }
+void TForm1::Gotowe() {
+  if (aktywowano_) return;
+  aktywowano_ = true;
+  FormActivate();
+}
+
+// The generation commands run on the Seria built with the option windows.
+void TForm1::Ile_Zdan(int ileZdan) {
+  Gotowe();
+  seria_->Ile_Zdan(ileZdan);
+}
+void TForm1::Button_ZyczeniaClick() {
+  Gotowe();
+  seria_->Zyczenia();
+}
+bool TForm1::TrwaSeria() const { return seria_ && seria_->Trwa(); }
+
+void TForm1::Opcjegenerowania1Click() {
+  Gotowe();
+  form_OpcjeGenerowania_->exec();
+}
+void TForm1::Ustawieniaprogramu1Click() {
+  Gotowe();
+  form_Ustawienia_->exec();
+}
 void TForm1::Historiawersji1Click() { Zbuduj(form_Historia_, this, "Form_Historia").exec(); }
 void TForm1::Creditsy1Click() { Zbuduj(form_Creditsy_, this, "Form_Creditsy").exec(); }
 void TForm1::Infooprogramie1Click() { Zbuduj(form_Info_, this, "Form_Info").exec(); }

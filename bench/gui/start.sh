@@ -32,10 +32,10 @@ for _ in $(seq "$n"); do
   bare+=("$("$build/bench/start_okna" "${gole[@]}")")
 done
 kolumna() { local k=$1; shift; printf '%s\n' "$@" | cut -d' ' -f"$k" | mediana; }
-oms=$(kolumna 1 "${ours[@]}") okib=$(kolumna 2 "${ours[@]}")
-bms=$(kolumna 1 "${bare[@]}") bkib=$(kolumna 2 "${bare[@]}")
+oms=$(kolumna 1 "${ours[@]}") okib=$(kolumna 2 "${ours[@]}") ocpu=$(kolumna 3 "${ours[@]}")
+bms=$(kolumna 1 "${bare[@]}") bkib=$(kolumna 2 "${bare[@]}") bcpu=$(kolumna 3 "${bare[@]}")
 echo "start, medians of $n ($(uptime | sed 's/.*load/load/'))"
-awk -v a="$oms" -v b="$bms" -v c="$okib" -v d="$bkib" 'BEGIN {
-  printf "klatwomat     viewable after %6.1f ms, peak %5.1f MiB\n", a, c / 1024
-  printf "bare window   viewable after %6.1f ms, peak %5.1f MiB\n", b, d / 1024
-  printf "ratio         start %.2fx, memory %.2fx\n", a / b, c / d }'
+awk -v a="$oms" -v b="$bms" -v c="$okib" -v d="$bkib" -v e="$ocpu" -v f="$bcpu" 'BEGIN {
+  printf "klatwomat     viewable after %6.1f ms (%5.1f ms CPU), peak %5.1f MiB\n", a, e, c / 1024
+  printf "bare window   viewable after %6.1f ms (%5.1f ms CPU), peak %5.1f MiB\n", b, f, d / 1024
+  printf "ratio         start %.2fx (CPU %.2fx), memory %.2fx\n", a / b, e / f, c / d }'

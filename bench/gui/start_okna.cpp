@@ -2,7 +2,10 @@
 // on the X server (mapped with every window above it), and the program's
 // peak resident memory one second after its start; then ends it.
 //
-//   start_okna PROGRAM [ARGS...]   prints "<ms> <peak KiB>"
+//   start_okna PROGRAM [ARGS...]   prints "<ms> <peak KiB> <CPU ms>"
+//
+// The CPU time is the program's own (all threads) until its window was
+// viewable.
 //
 // Needs DISPLAY; under Xvfb the window manager maps the window (bench/README.md).
 
@@ -15,6 +18,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <thread>
@@ -57,6 +61,19 @@ bool Viewable(Display* display, Window window, Atom netWmPid, pid_t pid, int dep
   return found;
 }
 
+// CPU time of all the process's threads so far, in ms: under a loaded
+// machine the wall time mostly tells how long the process waited its turn.
+double CpuMs(pid_t pid) {
+  double ns = 0;
+  std::error_code error;
+  for (const auto& task : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task", error)) {
+    std::ifstream schedstat(task.path() / "schedstat");
+    double onCpu = 0;
+    if (schedstat >> onCpu) ns += onCpu;
+  }
+  return ns / 1e6;
+}
+
 long PeakKiB(pid_t pid) {
   std::ifstream status("/proc/" + std::to_string(pid) + "/status");
   std::string line;
@@ -84,10 +101,11 @@ int main(int argc, char* argv[]) {
     execvp(argv[1], argv + 1);
     _exit(127);
   }
-  double ms = -1;
+  double ms = -1, cpuMs = -1;
   while (Clock::now() - start < std::chrono::seconds(10)) {
     if (Viewable(display, DefaultRootWindow(display), netWmPid, pid, 2)) {
       ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+      cpuMs = CpuMs(pid);
       break;
     }
     if (waitpid(pid, nullptr, WNOHANG) == pid) break;
@@ -98,6 +116,6 @@ int main(int argc, char* argv[]) {
   kill(pid, SIGTERM);
   waitpid(pid, nullptr, 0);
   XCloseDisplay(display);
-  std::printf("%.1f %ld\n", ms, kib);
+  std::printf("%.1f %ld %.1f\n", ms, kib, cpuMs);
   return ms < 0 ? 1 : 0;
 }

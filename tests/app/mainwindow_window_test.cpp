@@ -103,6 +103,26 @@ class MainWindowTest : public QObject {
     QCOMPARE(dialogs().size(), 5);
   }
 
+  // The option windows are built at the first activation, yet a close or a
+  // command that comes before it loads the settings first: the file keeps
+  // what it held, and the command runs with the saved options.
+  void beforeActivationTheSettingsAreLoadedFirst() {
+    for (const bool close : {true, false}) {
+      Program p;
+      fixture::WriteFile(p.Path("Ustawienia.ini"),
+                         "[Widok]\r\nPasekStanu=0\r\n[Opcje generowania (wykrzykniki)]\r\nJakCzestoStawiac=5\r\n");
+      p.window = std::make_unique<TForm1>(p.dir.path());
+      QVERIFY(!p.window->findChild<QDialog*>("Form_OpcjeGenerowania"));
+      if (close) {
+        p.window->close();
+        QVERIFY(fixture::ReadFile(p.Path("Ustawienia.ini")).contains("PasekStanu=0"));
+      } else {
+        p.window->Ile_Zdan(1);  // exclamation marks after every sentence
+        QVERIFY(p.Memo()->toPlainText().endsWith(QLatin1Char('!')));
+      }
+    }
+  }
+
   // Values that cannot be read: one message in Polish names each, and every
   // other setting is still loaded and applied.
   void badValuesAreToldOnceAndTheRestApplied() {
