@@ -41,9 +41,11 @@ class MainWindowTextTest : public QObject {
     QTest::addColumn<int>("selectFrom");
     QTest::addColumn<int>("selectTo");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("selection") << "Ala ma kota.\nI psa." << 4 << 14 << "ma kota.\nI";
-    QTest::newRow("no selection") << "Ala ma kota.\nI psa." << 3 << 3 << "Ala ma kota.\nI psa.";
-    QTest::newRow("empty text") << "" << 0 << 0 << "";
+    // clang-format off
+    QTest::newRow("selection")    << "Ala ma kota.\nI psa." << 4 << 14 << "ma kota.\nI";
+    QTest::newRow("no selection") << "Ala ma kota.\nI psa." << 3 << 3  << "Ala ma kota.\nI psa.";
+    QTest::newRow("empty text")   << ""                     << 0 << 0  << "";
+    // clang-format on
   }
   void ctrlKCopiesSelectionOrWholeText() {
     QFETCH(QString, text);
@@ -87,10 +89,12 @@ class MainWindowTextTest : public QObject {
   void textAreaShapesOnlyWhatNeedsIt_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("shaped");
+    // clang-format off
     QTest::newRow("Polish and punctuation") << QString::fromUtf8("„Zażółć gęślą jaźń” – 5 € … ™") << false;
-    QTest::newRow("a combining ogonek") << QString::fromUtf8("e\u0328") << true;
-    QTest::newRow("joined emoji") << QString::fromUtf8("\U0001F468\u200D\U0001F469") << true;
-    QTest::newRow("Arabic") << QString::fromUtf8("مرحبا") << true;
+    QTest::newRow("a combining ogonek")     << QString::fromUtf8("e\u0328")                       << true;
+    QTest::newRow("joined emoji")           << QString::fromUtf8("\U0001F468\u200D\U0001F469")    << true;
+    QTest::newRow("Arabic")                 << QString::fromUtf8("مرحبا")                         << true;
+    // clang-format on
   }
   void textAreaShapesOnlyWhatNeedsIt() {
     QFETCH(QString, typed);
@@ -126,14 +130,15 @@ class MainWindowTextTest : public QObject {
   void saveWritesWindows1250WithCrLf_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QByteArray>("bytes");
-    QTest::newRow("empty text, empty file") << "" << QByteArray();
-    QTest::newRow("no final line break added") << "Zdanie." << QByteArray("Zdanie.");
-    QTest::newRow("line breaks as CR LF") << "a\nb\n" << QByteArray("a\r\nb\r\n");
-    QTest::newRow("Polish letters") << "zażółć" << QByteArray("za\xBF\xF3\xB3\xE6");
+    // clang-format off
+    QTest::newRow("empty text, empty file")      << ""                                      << QByteArray();
+    QTest::newRow("no final line break added")   << "Zdanie."                               << QByteArray("Zdanie.");
+    QTest::newRow("line breaks as CR LF")        << "a\nb\n"                                << QByteArray("a\r\nb\r\n");
+    QTest::newRow("Polish letters")              << "zażółć"                                << QByteArray("za\xBF\xF3\xB3\xE6");
     // Nothing is turned into "?": such a text is saved as UTF-8, still with CR LF.
-    QTest::newRow("no Windows-1250 form")
-        << QString::fromUtf8("A\u0100B\U0001F600") << QByteArray("A\u0100B\U0001F600");
-    QTest::newRow("no Windows-1250 form, lines") << QString::fromUtf8("Señor\nżuk\n") << QByteArray("Señor\r\nżuk\r\n");
+    QTest::newRow("no Windows-1250 form")        << QString::fromUtf8("A\u0100B\U0001F600") << QByteArray("A\u0100B\U0001F600");
+    QTest::newRow("no Windows-1250 form, lines") << QString::fromUtf8("Señor\nżuk\n")       << QByteArray("Señor\r\nżuk\r\n");
+    // clang-format on
   }
   void saveWritesWindows1250WithCrLf() {
     QFETCH(QString, text);
@@ -210,15 +215,11 @@ class MainWindowTextTest : public QObject {
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("then");
     QTest::addColumn<QString>("offered");
-    QTest::newRow("Nowy, then Zapisz") << "Nowy1"
-                                       << "Zapisz1"
-                                       << "";
-    QTest::newRow("Nowy, then Zapisz jako") << "Nowy1"
-                                            << "Zapiszjako1"
-                                            << "";
-    QTest::newRow("Wyczyść, then Zapisz jako") << "Wyczy1"
-                                               << "Zapiszjako1"
-                                               << "test1.txt";
+    // clang-format off
+    QTest::newRow("Nowy, then Zapisz")         << "Nowy1"  << "Zapisz1"     << "";
+    QTest::newRow("Nowy, then Zapisz jako")    << "Nowy1"  << "Zapiszjako1" << "";
+    QTest::newRow("Wyczyść, then Zapisz jako") << "Wyczy1" << "Zapiszjako1" << "test1.txt";
+    // clang-format on
   }
   void saveDialogOffersTheCurrentName() {
     QFETCH(QString, first);
@@ -269,8 +270,10 @@ class MainWindowTextTest : public QObject {
   void failedSaveOnTheDiskSaysWhy_data() {
     QTest::addColumn<bool>("readOnly");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("full disk") << false << "brak miejsca na dysku";
-    QTest::newRow("read-only disk") << true << "system plików tylko do odczytu";
+    // clang-format off
+    QTest::newRow("full disk")      << false << "brak miejsca na dysku";
+    QTest::newRow("read-only disk") << true  << "system plików tylko do odczytu";
+    // clang-format on
   }
   void failedSaveOnTheDiskSaysWhy() {
     QFETCH(bool, readOnly);
