@@ -32,6 +32,7 @@
 #include "info/info_window.h"
 #include "qt/ikona_programu.h"
 #include "qt/input_box.h"
+#include "qt/window_helpers.h"
 #include "settings/qt/opcje_generowania.h"
 #include "settings/qt/qt_colour.h"
 #include "settings/qt/ustawienia_window.h"
@@ -39,18 +40,10 @@
 using klatwomat::FromQt;
 using klatwomat::ToQt;
 
-namespace {
-
-std::filesystem::path Sciezka(const QString& dir) {
-  return std::filesystem::path(QFile::encodeName(dir).toStdString());
-}
-
-}  // namespace
-
 TForm1::TForm1(const QString& katalogProgramu, QWidget* parent) : QMainWindow(parent) {
   katalogProgramu_ = katalogProgramu.isEmpty() ? QCoreApplication::applicationDirPath() : katalogProgramu;
   if (!katalogProgramu_.endsWith(QLatin1Char('/'))) katalogProgramu_ += QLatin1Char('/');
-  katalogi_ = klatwomat::ZnajdzKatalogi(Sciezka(katalogProgramu_));
+  katalogi_ = klatwomat::ZnajdzKatalogi(klatwomat::ToPath(katalogProgramu_));
   FormCreate();
   UtworzPozostaleOkna();
 }
@@ -69,7 +62,7 @@ void TForm1::FormCreate() {
   connect(this, &TForm1::Memo1Change, efekty, &EfektyMenu::Memo1Change);
   UtworzPasekStanu();
 
-  resize(534, 321);
+  resize(klatwomat::WindowGeometry::kDefaultWidth, klatwomat::WindowGeometry::kDefaultHeight);
   move(QGuiApplication::primaryScreen()->geometry().center() - rect().center());
   qApp->installEventFilter(this);
 
@@ -132,15 +125,7 @@ void TForm1::ZastosujWyglad() {
   akcje_->ToolBar1()->setVisible(wyglad.pasekNarzedzi);
   statusBar1_->setVisible(wyglad.pasekStanu);
   FormResize();
-  if (windowFlags().testFlag(Qt::WindowStaysOnTopHint) != wyglad.zawszeNaWierzchu) {
-    const bool visible = isVisible();
-    const QRect bounds = geometry();
-    const Qt::WindowStates state = windowState();
-    setWindowFlag(Qt::WindowStaysOnTopHint, wyglad.zawszeNaWierzchu);  // hides the window
-    setGeometry(bounds);
-    setWindowState(state);
-    if (visible) show();
-  }
+  klatwomat::SetStayOnTop(this, wyglad.zawszeNaWierzchu);
   QPalette palette = memo1_->palette();
   if (wyglad.czcionka) palette.setColor(QPalette::Text, klatwomat::ToQColor(wyglad.czcionka->colour));
   if (wyglad.tlo) palette.setColor(QPalette::Base, klatwomat::ToQColor(*wyglad.tlo));
@@ -193,10 +178,6 @@ bool TForm1::JestWOknie(QObject* object) const {
   return object->isWidgetType() && static_cast<QWidget*>(object)->window() == this;
 }
 
-bool TForm1::JestSkrotemProgramu(const QKeyEvent* key) const {
-  return akcje_->JestSkrotem(QKeySequence(key->keyCombination()));
-}
-
 // Sees every event of the program first: it brings the text area up to date
 // before anyone can touch it, lets the window see ESC before the focused
 // control, and keeps the text area from taking the program's own shortcuts
@@ -207,7 +188,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
     case QEvent::ShortcutOverride:
       WyslijDoMemo();
-      if (JestWOknie(watched) && JestSkrotemProgramu(static_cast<QKeyEvent*>(event))) {
+      if (JestWOknie(watched) && akcje_->JestSkrotem(static_cast<QKeyEvent*>(event)->keyCombination())) {
         event->ignore();
         return true;
       }

@@ -110,7 +110,6 @@ class TForm1 : public QMainWindow {
   bool UruchomSaveDialog1();
   void RozlaczSyntalk();
   std::string TekstDoCzytania();
-  bool JestSkrotemProgramu(const QKeyEvent* key) const;
   bool JestWOknie(QObject* object) const;
 
   QString katalogProgramu_;

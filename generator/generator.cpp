@@ -141,35 +141,20 @@ void Generator::LosujSlowo(std::string_view kategoria) {
   memo_.Append(PrzygotujSlowo(wpis));
 }
 
-// The addressee's file or the one in "Neutrealne", each looked at (one stat)
-// only when the choice comes to it. A file of the user's own stands in for
-// the shipped file of the same name.
+// Each file is looked at (one stat) only when the choice comes to it, and
+// what the stat found goes with the chosen file to the cache.
 WczytanaLista& Generator::WybierzListe(std::string_view kategoria, fs::path& plik) {
   const ZrodlaList zrodla(katalogProgramu_ / "Texty", wlasneListy_);
-  const std::string nazwa = std::string(kategoria) + ".txt";
-  const Adresat adresat = CurrentAdresat();
-  if (adresat == Adresat::Grupa) {
-    const bool neutralny = kategoria == "Skad" || kategoria == "Reczownik_dopelniacz";
-    plik = zrodla.Plik(neutralny ? "Neutrealne" : "Grupa", nazwa);
-    return listy_.Wczytaj(plik);
-  }
-  const fs::path neutralny = zrodla.Plik("Neutrealne", nazwa);
-  const char* folderWlasny = adresat == Adresat::Kobieta ? "Zenskie" : "Meskie";
-  const StanPliku stanNeutralnego = ZbadajPlik(neutralny);
-  if (!stanNeutralnego.istnieje) {
-    plik = zrodla.Plik(folderWlasny, nazwa);
-    return listy_.Wczytaj(plik);
-  }
-  if (Random(2) == 1) {
-    const fs::path wlasny = zrodla.Plik(folderWlasny, nazwa);
-    const StanPliku stanWlasnego = ZbadajPlik(wlasny);
-    if (stanWlasnego.istnieje) {
-      plik = wlasny;
-      return listy_.Wczytaj(plik, stanWlasnego);
-    }
-  }
-  plik = neutralny;
-  return listy_.Wczytaj(plik, stanNeutralnego);
+  std::pair<fs::path, StanPliku> zbadane[2];
+  int ile = 0;
+  auto istnieje = [&](const fs::path& p) {
+    zbadane[ile] = {p, ZbadajPlik(p)};
+    return zbadane[ile++].second.istnieje;
+  };
+  plik = PlikKategorii(zrodla, kategoria, CurrentAdresat(), istnieje, [] { return Random(2) == 1; });
+  for (int i = 0; i < ile; ++i)
+    if (zbadane[i].first == plik) return listy_.Wczytaj(plik, zbadane[i].second);
+  return listy_.Wczytaj(plik);
 }
 
 // Tries up to 200 picks for an entry the text does not hold yet, then takes

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -15,7 +16,14 @@
 
 namespace klatwomat {
 
-enum class Adresat;
+enum class Adresat { Mezczyzna, Kobieta, Grupa };
+
+// A failed draw: a list file that is missing, unreadable or has no entry.
+// what() is a Windows-1250 message in Polish that names the file.
+class BladGenerowania : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
 
 // Every word-list category the generator draws from.
 inline constexpr std::string_view kKategorie[] = {"Przymiotnik_mianownik",
@@ -49,16 +57,45 @@ struct ZrodlaList {
   bool Wlasny(const std::filesystem::path& plik) const;
 };
 
-// The list files of a category for an addressee. For a man or a woman whose
-// category stands in "Neutrealne", each draw first picks half/half between
-// that file and the addressee's own (the latter only when it exists);
-// otherwise the one file serves every draw and must exist.
+// The file one draw of a category reads for an addressee; the one rule that
+// generation and the check of the lists share. A group reads "Grupa", but
+// "Neutrealne" for the two categories it shares with everyone. A man or a
+// woman reads the addressee's own folder ("Meskie", "Zenskie") when the
+// category has no file in "Neutrealne"; else, when polowa() says so (a draw
+// of Random(2) == 1), the own file if it exists, and otherwise the file in
+// "Neutrealne". istnieje(file) is asked only when the choice comes to that
+// file, polowa() only when it decides.
+template <class Istnieje, class Polowa>
+std::filesystem::path PlikKategorii(const ZrodlaList& listy, std::string_view kategoria, Adresat adresat,
+                                    Istnieje istnieje, Polowa polowa) {
+  const std::string nazwa = std::string(kategoria) + ".txt";
+  if (adresat == Adresat::Grupa) {
+    const bool wspolna = kategoria == "Skad" || kategoria == "Reczownik_dopelniacz";
+    return listy.Plik(wspolna ? "Neutrealne" : "Grupa", nazwa);
+  }
+  const char* folderAdresata = adresat == Adresat::Kobieta ? "Zenskie" : "Meskie";
+  std::filesystem::path neutralny = listy.Plik("Neutrealne", nazwa);
+  if (!istnieje(neutralny)) return listy.Plik(folderAdresata, nazwa);
+  if (polowa()) {
+    std::filesystem::path wlasny = listy.Plik(folderAdresata, nazwa);
+    if (istnieje(wlasny)) return wlasny;
+  }
+  return neutralny;
+}
+
+// Every file a category may read for an addressee: the one that serves the
+// draws, and the addressee's own when draws pick half/half between the two.
 struct WyborListy {
   std::filesystem::path wymagany;
   std::optional<std::filesystem::path> dodatkowy;
   bool polowa = false;  // a draw of Random(2) picks the file
 };
 WyborListy PlikiKategorii(const ZrodlaList& listy, std::string_view kategoria, Adresat adresat);
+
+// Whether a file is missing: its name is not there. A name that cannot be
+// looked at (a symbolic-link loop, no permission) is there, and reading it
+// says why.
+bool BrakPliku(const std::filesystem::path& plik);
 
 // The path as Windows-1250 text, for messages.
 std::string SciezkaCp1250(const std::filesystem::path& plik);
