@@ -13,6 +13,10 @@
 #include "qt/codepage.h"
 #include "settings/qt/holder_controls.h"
 
+namespace {
+constexpr const char* kIkona = "ikona";  // the property with an action's icon name
+}  // namespace
+
 Akcje::Akcje(QMainWindow& okno) : QObject(&okno) {
   setObjectName(QStringLiteral("Akcje"));
   UtworzAkcje(okno);
@@ -35,7 +39,7 @@ void Akcje::UtworzAkcje(QMainWindow& okno) {
     if (opis.ustawienie == &Akcje::imie_) imieCaption_ = flag;  // its caption is the first name
     action->setObjectName(QLatin1String(opis.nazwa));
     action->setStatusTip(QString::fromUtf8(opis.podpowiedz));
-    if (*opis.ikona) action->setIcon(Ikona(opis.ikona));
+    if (*opis.ikona) action->setProperty(kIkona, QByteArray(opis.ikona));
     if (opis.skrot != QKeyCombination()) {
       action->setShortcut(QKeySequence(opis.skrot));
       skroty_ << action;
@@ -57,8 +61,20 @@ void Akcje::UtworzAkcje(QMainWindow& okno) {
   // The web page item shows the page's host name.
   Akcja("StronaWWW1")->setText(QUrl(klatwomat::ToQt(klatwomat::StronaProgramu)).host());
 
+  tekstUtf8_ = &utf8_;
+  tekstWindows1250_ = &windows1250_;
+  klatwomat::PlainFlag::Group({&utf8_, &windows1250_});
+
   // Shortcuts work wherever the focus is in the window, menus closed.
   okno.addActions(skroty_);
+  OdswiezIkony(okno.palette().color(QPalette::Window));
+}
+
+void Akcje::OdswiezIkony(const QColor& tlo) {
+  for (QAction* action : std::as_const(akcje_)) {
+    const QByteArray name = action->property(kIkona).toByteArray();
+    if (!name.isEmpty()) action->setIcon(Ikona(name.constData(), tlo));
+  }
 }
 
 bool Akcje::JestSkrotem(const QKeySequence& key) const {

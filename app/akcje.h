@@ -12,6 +12,7 @@
 #include "settings/holders.h"
 
 class QAction;
+class QColor;
 class QKeySequence;
 class QMainWindow;
 class QMenu;
@@ -28,6 +29,9 @@ class Akcje : public QObject, public klatwomat::MainWindowSettings {
   // The "Efekty" menu, empty; the effects menu fills it.
   QMenu* Efekty1() const { return efekty1_; }
   QToolBar* ToolBar1() const { return toolBar1_; }
+  // Draws the pictures anew for the colour they stand on (the toolbar's, the
+  // menus'), so that they show on a light and on a dark palette.
+  void OdswiezIkony(const QColor& tlo);
   // A shortcut of the program's own that the text area must not take.
   bool JestSkrotem(const QKeySequence& key) const;
 
@@ -70,4 +74,8 @@ class Akcje : public QObject, public klatwomat::MainWindowSettings {
   QMenu* efekty1_ = nullptr;
   QMenu* popupMenu1_ = nullptr;
   QToolBar* toolBar1_ = nullptr;
+
+  // The kind of text file the save dialog offers first, which the dialog
+  // holds only while it is shown.
+  klatwomat::PlainFlag utf8_{true}, windows1250_;
 };

@@ -7,7 +7,13 @@
 #include <cmath>
 #include <cstring>
 
+#include "app/kontrast.h"
+
 namespace {
+
+// The colour of outlines and dark strokes: dark, or light for a picture that
+// stands on a dark toolbar.
+QColor kontur(60, 60, 70);
 
 // Drawn on a 16 x 16 grid, at 16 and 32 pixels.
 template <typename Draw>
@@ -27,10 +33,10 @@ QIcon Rysuj(Draw draw) {
 }
 
 const QColor kZielony(30, 150, 40), kNiebieski(30, 90, 190), kCzerwony(200, 30, 30), kZloty(235, 170, 20);
-const QColor kKartka(255, 255, 250), kKontur(60, 60, 70);
+const QColor kKartka(255, 255, 250);
 
 void Kartka(QPainter& p, const QRectF& r) {
-  p.setPen(QPen(kKontur, 1));
+  p.setPen(QPen(kontur, 1));
   p.setBrush(kKartka);
   p.drawRect(r);
   p.setPen(QPen(kNiebieski, 1));
@@ -39,7 +45,7 @@ void Kartka(QPainter& p, const QRectF& r) {
 }
 
 void Dyskietka(QPainter& p) {
-  p.setPen(QPen(kKontur, 1));
+  p.setPen(QPen(kontur, 1));
   p.setBrush(kNiebieski);
   p.drawRoundedRect(QRectF(1.5, 1.5, 13, 13), 1.5, 1.5);
   p.setBrush(kKartka);
@@ -87,9 +93,9 @@ const Obrazek kObrazki[] = {
      }},
     {"preferences-system",
      [](QPainter& p) {
-       p.setPen(QPen(kKontur, 1.5));
+       p.setPen(QPen(kontur, 1.5));
        for (qreal y : {4.0, 8.0, 12.0}) p.drawLine(QPointF(2, y), QPointF(14, y));
-       p.setPen(QPen(kKontur, 1));
+       p.setPen(QPen(kontur, 1));
        p.setBrush(kNiebieski);
        p.drawRect(QRectF(9, 2, 3, 4));
        p.drawRect(QRectF(4, 6, 3, 4));
@@ -97,10 +103,10 @@ const Obrazek kObrazki[] = {
      }},
     {"preferences-desktop",
      [](QPainter& p) {
-       p.setPen(QPen(kKontur, 1));
+       p.setPen(QPen(kontur, 1));
        p.setBrush(kNiebieski);
        p.drawRect(QRectF(1.5, 2.5, 13, 9));
-       p.setBrush(kKontur);
+       p.setBrush(kontur);
        p.drawRect(QRectF(5.5, 12.5, 5, 2));
      }},
     {"edit-copy",
@@ -133,7 +139,7 @@ const Obrazek kObrazki[] = {
      }},
     {"application-exit",
      [](QPainter& p) {
-       p.setPen(QPen(kKontur, 1));
+       p.setPen(QPen(kontur, 1));
        p.setBrush(QColor(150, 90, 40));
        p.drawRect(QRectF(2.5, 1.5, 8, 13));
        p.setPen(QPen(kCzerwony, 2, Qt::SolidLine, Qt::RoundCap));
@@ -163,7 +169,8 @@ const Obrazek kObrazki[] = {
 
 }  // namespace
 
-QIcon WlasnaIkona(const char* themeName) {
+QIcon WlasnaIkona(const char* themeName, const QColor& tlo) {
+  kontur = Kontrast(QColor(60, 60, 70), tlo) >= kMinimalnyKontrast ? QColor(60, 60, 70) : QColor(225, 225, 232);
   for (const Obrazek& o : kObrazki)
     if (std::strcmp(o.nazwa, themeName) == 0) return Rysuj(o.rysuj);
   return {};
@@ -189,9 +196,27 @@ bool Blada(const QIcon& icon) {
 
 }  // namespace
 
-QIcon Ikona(const char* themeName) {
+double Widocznosc(const QIcon& icon, const QColor& tlo) {
+  const QImage image = icon.pixmap(16).toImage().convertToFormat(QImage::Format_ARGB32);
+  double weight = 0, visible = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) {
+      QColor c = image.pixelColor(x, y);
+      const double alpha = c.alphaF();
+      if (alpha <= 0) continue;
+      // As drawn: blended over the background.
+      c = QColor::fromRgbF(float(c.redF() * alpha + tlo.redF() * (1 - alpha)),
+                           float(c.greenF() * alpha + tlo.greenF() * (1 - alpha)),
+                           float(c.blueF() * alpha + tlo.blueF() * (1 - alpha)));
+      weight += alpha;
+      if (Kontrast(c, tlo) >= kMinimalnyKontrast) visible += alpha;
+    }
+  return weight > 0 ? visible / weight : 0;
+}
+
+QIcon Ikona(const char* themeName, const QColor& tlo) {
   const QIcon theme = QIcon::fromTheme(QLatin1String(themeName));
-  if (!theme.isNull() && !Blada(theme)) return theme;
-  const QIcon own = WlasnaIkona(themeName);
+  if (!theme.isNull() && !Blada(theme) && Widocznosc(theme, tlo) >= kWidoczna) return theme;
+  const QIcon own = WlasnaIkona(themeName, tlo);
   return own.isNull() ? theme : own;
 }

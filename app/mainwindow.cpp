@@ -4,11 +4,10 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDesktopServices>
-#include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -16,16 +15,20 @@
 #include <QStatusBar>
 #include <QTextCursor>
 #include <QTextDocumentFragment>
+#include <QTimer>
 #include <QToolBar>
 #include <QUrl>
 
 #include "app/akcje.h"
 #include "app/czcionka_memo.h"
+#include "app/dostepnosc.h"
 #include "app/efekty_menu.h"
+#include "app/komunikat_mowy.h"
+#include "app/kontrast.h"
 #include "app/memo_bufor.h"
+#include "app/menu_z_klawiatury.h"
 #include "app/seria.h"
-#include "common/powod_bledu.h"
-#include "common/safe_file.h"
+#include "app/zapis_dokumentu.h"
 #include "common/version.h"
 #include "info/creditsy_window.h"
 #include "info/historia_window.h"
@@ -57,10 +60,13 @@ void TForm1::FormCreate() {
   UstawIkoneProgramu();
   UtworzMemo();
   akcje_ = new Akcje(*this);
+  zapis_ = new ZapisDokumentu(this, *memo_, akcje_->TekstUtf8(), akcje_->TekstWindows1250());
   auto* efekty = new EfektyMenu(memo1_, Efekty1(), this);
   efekty->SetFlush([this] { WyslijDoMemo(); });
   connect(this, &TForm1::Memo1Change, efekty, &EfektyMenu::Memo1Change);
   UtworzPasekStanu();
+  MenuZKlawiatury(menuBar());
+  NazwijDlaCzytnika(*this);
 
   resize(klatwomat::WindowGeometry::kDefaultWidth, klatwomat::WindowGeometry::kDefaultHeight);
   move(QGuiApplication::primaryScreen()->geometry().center() - rect().center());
@@ -126,9 +132,7 @@ void TForm1::ZastosujWyglad() {
   statusBar1_->setVisible(wyglad.pasekStanu);
   FormResize();
   klatwomat::SetStayOnTop(this, wyglad.zawszeNaWierzchu);
-  QPalette palette = memo1_->palette();
-  if (wyglad.czcionka) palette.setColor(QPalette::Text, klatwomat::ToQColor(wyglad.czcionka->colour));
-  if (wyglad.tlo) palette.setColor(QPalette::Base, klatwomat::ToQColor(*wyglad.tlo));
+  const QPalette palette = PaletaMemo(QApplication::palette(memo1_), wyglad);
   memo_->BezZmiany([&] {
     if (wyglad.czcionka) czcionka_->Ustaw(klatwomat::ToQFont(*wyglad.czcionka));
     memo1_->setPalette(palette);
@@ -147,7 +151,22 @@ bool TForm1::event(QEvent* event) {
     aktywowano_ = true;
     FormActivate();
   }
-  return QMainWindow::event(event);
+  // A compositor may show a new window without focusing it (Wayland does
+  // when the user has gone to another window meanwhile, a headless one
+  // always): the settings still come once the window is on the screen.
+  if (event->type() == QEvent::Show && !aktywowano_)
+    QTimer::singleShot(0, this, [this] {
+      if (aktywowano_ || !isVisible()) return;
+      aktywowano_ = true;
+      FormActivate();
+    });
+  const bool handled = QMainWindow::event(event);
+  // A desktop that changes between light and dark.
+  if (event->type() == QEvent::ApplicationPaletteChange) {
+    akcje_->OdswiezIkony(palette().color(QPalette::Window));
+    if (aktywowano_) ZastosujWyglad();
+  }
+  return handled;
 }
 
 void TForm1::FormActivate() {
@@ -201,7 +220,9 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
       // box shown for it has taken the focus away meanwhile, the window itself
       // is one of them, and must not take the same key a second time.
       const bool again = key == ostatniEsc_ && key->timestamp() == ostatniEscCzas_;
-      if (key->key() == Qt::Key_Escape && !again && JestWOknie(watched) && watched == (focus ? focus : this)) {
+      // ESC on the menu bar only gives the focus back (menu_z_klawiatury.h).
+      if (key->key() == Qt::Key_Escape && !again && JestWOknie(watched) && watched == (focus ? focus : this) &&
+          focus != menuBar()) {
         ostatniEsc_ = key;
         ostatniEscCzas_ = key->timestamp();
         FormKeyDown(Qt::Key_Escape);
@@ -290,63 +311,16 @@ void TForm1::Wyczysc() { seria_->Wyczysc(); }
 
 void TForm1::Nowy1Click() {
   Wyczysc();
-  plikZapisu_.clear();
-}
-
-// The dialog starts from the current file name, and from an empty name once
-// New has forgotten it: QFileDialog cannot be given an empty name (selectFile
-// ignores one), so it is made anew, in the folder where the last one was.
-bool TForm1::UruchomSaveDialog1() {
-  QString folder;
-  if (saveDialog1_ && plikZapisu_.isEmpty()) {
-    folder = saveDialog1_->directory().absolutePath();
-    delete saveDialog1_;
-    saveDialog1_ = nullptr;
-  }
-  if (!saveDialog1_) {
-    saveDialog1_ = new QFileDialog(this);
-    saveDialog1_->setObjectName(QStringLiteral("SaveDialog1"));
-    saveDialog1_->setAcceptMode(QFileDialog::AcceptSave);
-    saveDialog1_->setFileMode(QFileDialog::AnyFile);
-    saveDialog1_->setNameFilters({QStringLiteral("Dokumenty tekstowe (*.txt)"), QStringLiteral("Wszystkie pliki (*)")});
-    saveDialog1_->setDefaultSuffix(QStringLiteral("txt"));
-    if (!folder.isEmpty()) saveDialog1_->setDirectory(folder);
-  }
-  if (!plikZapisu_.isEmpty()) saveDialog1_->selectFile(plikZapisu_);
-  if (saveDialog1_->exec() != QDialog::Accepted || saveDialog1_->selectedFiles().isEmpty()) return false;
-  plikZapisu_ = saveDialog1_->selectedFiles().constFirst();
-  return true;
-}
-
-// Windows-1250 with CR LF; a text that holds a character without a form in
-// that code page is saved as UTF-8 (CR LF) instead, and the status bar says so.
-// The document goes to a temporary file beside the chosen one and replaces it
-// only once every byte is on the disk: a full disk or a kill midway leaves the
-// old file as it was.
-bool TForm1::ZapiszDo(const QString& fileName) {
-  const bool utf8 = klatwomat::HasEscapes(memo_->Text());
-  const std::string text = utf8 ? klatwomat::Cp1250ToUtf8(memo_->Text()) : memo_->Text();
-  std::error_code error;
-  const bool ok = klatwomat::ReplaceFile(QFile::encodeName(fileName).toStdString(), text, error);
-  if (!ok) {
-    QMessageBox::critical(
-        this, ToQt(klatwomat::NazwaProgramu),
-        QStringLiteral("Nie można zapisać pliku „%1”: %2.")
-            .arg(QDir::toNativeSeparators(fileName), QString::fromStdString(klatwomat::PowodBledu(error))));
-  } else if (utf8) {
-    statusBar1_->clearMessage();
-    panel0_->setText(QStringLiteral("Zapisano w UTF-8: tekst zawiera znaki, których nie ma w Windows-1250."));
-  }
-  return ok;
+  zapis_->Zapomnij();
 }
 
 void TForm1::Zapisz1Click() {
-  if (plikZapisu_.isEmpty() && !UruchomSaveDialog1()) return;
-  ZapiszDo(plikZapisu_);
+  if (zapis_->Plik().isEmpty() && !zapis_->UruchomSaveDialog1()) return;
+  zapis_->Zapisz();
 }
 
 void TForm1::Zapiszjako1Click() {
-  if (UruchomSaveDialog1()) ZapiszDo(plikZapisu_);
+  if (zapis_->UruchomSaveDialog1()) zapis_->Zapisz();
 }
 
 // Saves, then closes, which saves once more: a failure is said once.
@@ -378,10 +352,7 @@ void TForm1::Czytaj1Click() {
 
 void TForm1::BrakSyntalka() {
   auto* box = new QMessageBox(QMessageBox::NoIcon, ToQt(klatwomat::NazwaProgramu),
-                              QStringLiteral("Musisz najpierw uruchomić Syntalka. Jeśli go nie posiadasz na dysku, "
-                                             "to poszukaj go sobie na www.google.pl\n"
-                                             "Zainstaluj pakiet speech-dispatcher."),
-                              QMessageBox::Ok, this);
+                              KomunikatBrakuMowy(SerwerMowyZainstalowany()), QMessageBox::Ok, this);
   box->setAttribute(Qt::WA_DeleteOnClose);
   box->open();
 }

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "app/geometria_okna.h"
 #include "app/syntalk_link.h"
 #include "common/katalogi.h"
 #include "generator/generator.h"
@@ -16,7 +17,6 @@
 
 class Akcje;
 class QLabel;
-class QFileDialog;
 class QKeyEvent;
 class QMenu;
 class QPlainTextEdit;
@@ -29,6 +29,7 @@ class TForm_Historia;
 class TForm_Info;
 class TForm_OpcjeGenerowania;
 class TForm_Ustawienia;
+class ZapisDokumentu;
 
 class TForm1 : public QMainWindow {
   Q_OBJECT
@@ -106,8 +107,6 @@ class TForm1 : public QMainWindow {
   void ZastosujWyglad();
 
   void WyslijDoMemo();
-  bool ZapiszDo(const QString& fileName);
-  bool UruchomSaveDialog1();
   void RozlaczSyntalk();
   std::string TekstDoCzytania();
   bool JestWOknie(QObject* object) const;
@@ -121,10 +120,9 @@ class TForm1 : public QMainWindow {
   QStatusBar* statusBar1_ = nullptr;
   QLabel* panel0_ = nullptr;
   QProgressBar* progressBar_Postep_ = nullptr;
-  QFileDialog* saveDialog1_ = nullptr;
-  QString plikZapisu_;  // the save dialog's current file name
+  ZapisDokumentu* zapis_ = nullptr;  // the save dialog and the current file name
 
-  klatwomat::WidgetGeometry geometria_{this};
+  GeometriaOkna geometria_{this};
   klatwomat::SesjaUstawien* sesja_ = nullptr;
   Seria* seria_ = nullptr;
   TForm_Info* form_Info_ = nullptr;

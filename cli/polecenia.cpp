@@ -4,40 +4,6 @@
 
 namespace klatwomat::cli {
 
-const char* const kUzycie =
-    "Użycie: klatwomat-cli POLECENIE [OPCJE]\n"
-    "\n"
-    "Polecenia:\n"
-    "  zdania N          wypisuje N zdań (1..100000) jednego polecenia generowania\n"
-    "  zyczenia          wypisuje jedne życzenia świąteczne\n"
-    "  efekt NAZWA       stosuje efekt do tekstu ze standardowego wejścia; NAZWA to jedno z:\n"
-    "                    \"Wszystkie na wielkie\", \"Wszystkie na małe\", \"DmDm\", \"mDmD\", \"Losowo\",\n"
-    "                    \"Pierwsze litery zdań na WIELKIE\", \"Język blogowy\", \"Usuń polskie litery\"\n"
-    "  sprawdz           sprawdza listy słów, których program użyje, i mówi, które są własne\n"
-    "\n"
-    "Opcje:\n"
-    "  --adresat mezczyzna|kobieta|grupa   adresat tylko na to uruchomienie\n"
-    "  --imie TEKST      zdania zaczynają się od tego imienia (pierwsze zdanie pustego tekstu)\n"
-    "  --bez-imienia     bez imienia, cokolwiek zapisano w ustawieniach\n"
-    "  --ziarno N        ziarno losowania: to samo ziarno, listy i ustawienia dają ten sam tekst\n"
-    "  --katalog FOLDER  folder programu zamiast folderu, w którym stoi klatwomat-cli\n"
-    "  --cp1250          wejście i wyjście w Windows-1250 zamiast UTF-8 (znak, którego nie ma\n"
-    "                    w Windows-1250, wychodzi jako \"?\")\n"
-    "  --help            ta pomoc\n"
-    "  --version         wersja programu\n"
-    "\n"
-    "Pliki:\n"
-    "  Listy słów (Texty) i sound.wav leżą obok programu, a w zainstalowanym programie\n"
-    "  w PREFIKS/share/klatwomat (np. /usr/share/klatwomat).\n"
-    "  Własne listy w $XDG_DATA_HOME/klatwomat/Texty (domyślnie ~/.local/share/klatwomat/Texty),\n"
-    "  np. Texty/Meskie/Masz.txt, zastępują listy programu o tej samej nazwie.\n"
-    "  Ustawienia.ini i Emotki.txt leżą obok programu, który ma Texty obok siebie i może\n"
-    "  tam pisać; inaczej w $XDG_CONFIG_HOME/klatwomat (domyślnie ~/.config/klatwomat).\n"
-    "\n"
-    "Ustawienia są czytane z Ustawienia.ini i Emotki.txt; żaden plik nie jest zapisywany.\n"
-    "W UTF-8 końce linii są wypisywane jako LF, w Windows-1250 jako CR LF.\n"
-    "Kod wyjścia: 0 powodzenie, 1 błąd generowania lub list słów, 2 błędne wywołanie.\n";
-
 namespace {
 
 std::optional<long long> Liczba(const std::string& tekst) {

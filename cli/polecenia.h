@@ -33,6 +33,6 @@ struct Wynik {
 
 Wynik RozbierzArgumenty(const std::vector<std::string>& argumenty);
 
-extern const char* const kUzycie;  // the --help text (UTF-8)
+extern const char* const kUzycie;  // the --help text (UTF-8), from cli/pomoc.h
 
 }  // namespace klatwomat::cli

@@ -60,7 +60,9 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 8> kLiczbaMn
      "eby was"},  // "żeby cie"
 }};
 
-constexpr std::array<std::string_view, 7> kLaczniki{",", ",", ",", "i", "i", "oraz", "a ponadto"};
+// A connector that opens with a comma goes in as two pieces, so the comma sits
+// right after the wish before it and the words get their blank.
+constexpr std::array<std::string_view, 7> kLaczniki{",", ",", ",", "i", "i", "oraz", ", a ponadto"};
 
 constexpr int kProbyBezPowtorzen = 200;
 
@@ -364,7 +366,13 @@ void Generator::GenerujZyczenia() {
       OstatniLacznik = c;
       // The wish before the last is joined by a word, never by a comma.
       if (i == n - 1 && c <= 2) c = 3;
-      DopiszTekst(kLaczniki[static_cast<std::size_t>(c)]);
+      const std::string_view lacznik = kLaczniki[static_cast<std::size_t>(c)];
+      if (lacznik.size() > 1 && lacznik.front() == ',') {
+        DopiszTekst(",");
+        DopiszTekst(lacznik.substr(1));
+      } else {
+        DopiszTekst(lacznik);
+      }
     }
   }
   DopiszTekst(kTy);

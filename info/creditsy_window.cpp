@@ -119,6 +119,8 @@ TForm_Creditsy::TForm_Creditsy(QWidget* parent) : InfoDialog(245, 316, parent) {
   Label_Haselkarze->setObjectName("Label_Haselkarze");
   ListBox1 = new QListWidget;
   ListBox1->setObjectName("ListBox1");
+  // A screen reader names each box after the label above it.
+  label1->setBuddy(Edit_Autor);
   for (QWidget* white : {static_cast<QWidget*>(Edit_Autor), static_cast<QWidget*>(ListBox1)}) {
     QPalette colours = white->palette();
     colours.setColor(QPalette::Base, Qt::white);
@@ -145,4 +147,5 @@ void TForm_Creditsy::FormCreate() {
   Edit_Autor->setText(klatwomat::ToQt(klatwomat::AutorProgramu));
   ListBox1->addItems(ListaHaselkarzy());
   Label_Haselkarze->setText(QStringLiteral("Zarzucili hasełkami (%1 osób):").arg(ListaHaselkarzy().size()));
+  ListBox1->setAccessibleName(Label_Haselkarze->text());  // a list takes no buddy's name
 }

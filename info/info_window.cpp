@@ -74,6 +74,7 @@ TForm_Info::TForm_Info(QWidget* parent) : InfoDialog(314, 284, parent) {
   links->setColumnStretch(1, 1);
 
   Memo1 = ReadOnlyMemo(FreewareNotice());
+  Memo1->setAccessibleName(QStringLiteral("Licencja"));
 
   Wersja = ValueLabel("Wersja");
   Data = ValueLabel("Data");

@@ -11,7 +11,8 @@ packages=(
   libhunspell-dev hunspell-pl
   speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
   clang libclang-rt-14-dev clang-format
-  dpkg-dev file desktop-file-utils appstream
+  dpkg-dev file desktop-file-utils appstream lintian man-db bash-completion
+  weston qt6-wayland
 )
 
 missing=()

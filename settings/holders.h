@@ -141,6 +141,10 @@ class MainWindowSettings {
   Flag& PasekNarzedzi1() { return *pasekNarzedzi1_; }
   Flag& Pasekstanu1() { return *pasekstanu1_; }
   Flag& Zawszenawierzchu1() { return *zawszenawierzchu1_; }
+  // The kind of text file a save writes: "Tekst UTF-8" (LF line breaks) or
+  // "Tekst Windows-1250" (CR LF); one radio group, held by the save dialog.
+  Flag& TekstUtf8() { return *tekstUtf8_; }
+  Flag& TekstWindows1250() { return *tekstWindows1250_; }
 
  protected:
   MainWindowSettings() = default;
@@ -153,6 +157,7 @@ class MainWindowSettings {
   TextHolder* imieCaption_ = nullptr;
   Flag *autoKopiowanie_ = nullptr, *pasekNarzedzi1_ = nullptr;
   Flag *pasekstanu1_ = nullptr, *zawszenawierzchu1_ = nullptr;
+  Flag *tekstUtf8_ = nullptr, *tekstWindows1250_ = nullptr;
 };
 
 // Held by the generation options window Form_OpcjeGenerowania.
@@ -346,6 +351,8 @@ class PlainMainWindowSettings : public MainWindowSettings {
     pasekNarzedzi1_ = &values_.pasekNarzedzi1;
     pasekstanu1_ = &values_.pasekstanu1;
     zawszenawierzchu1_ = &values_.zawszenawierzchu1;
+    tekstUtf8_ = &values_.tekstUtf8;
+    tekstWindows1250_ = &values_.tekstWindows1250;
     Start();
   }
 
@@ -357,6 +364,7 @@ class PlainMainWindowSettings : public MainWindowSettings {
     PlainFlag imie, bezimienia1;
     PlainTextHolder imieCaption;
     PlainFlag autoKopiowanie, pasekNarzedzi1, pasekstanu1, zawszenawierzchu1;
+    PlainFlag tekstUtf8, tekstWindows1250;
   } values_;
 };
 

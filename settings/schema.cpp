@@ -247,6 +247,7 @@ std::vector<Setting> Table() {
       FlagRow<M>(kWidok, "PasekNarzedzi", true, &M::PasekNarzedzi1),
       FlagRow<M>(kWidok, "PasekStanu", true, &M::Pasekstanu1),
       FlagRow<M>(kWidok, "ZawszeNaWierzchu", false, &M::Zawszenawierzchu1),
+      ChoiceRow<M>(kZapis, "kodowanie", {{"UTF-8", &M::TekstUtf8}, {"Windows-1250", &M::TekstWindows1250}}, 0, 0),
   };
   return rows;
 }
@@ -292,6 +293,7 @@ void ApplyDefaults(const Holders& h, std::string_view section) {
 void PlainMainWindowSettings::Start() {
   PlainFlag::Group({&values_.mezczyzna, &values_.kobieta, &values_.grupa});
   PlainFlag::Group({&values_.imie, &values_.bezimienia1});
+  PlainFlag::Group({&values_.tekstUtf8, &values_.tekstWindows1250});
   ApplyDefaults({.form1 = this});
 }
 

@@ -28,6 +28,7 @@ inline constexpr std::string_view kCzcionka = "Ustawienia (czcionka)";
 inline constexpr std::string_view kTlo = "Ustawienia (tlo)";
 inline constexpr std::string_view kEdycja = "Edycja";
 inline constexpr std::string_view kWidok = "Widok";
+inline constexpr std::string_view kZapis = "Zapis";
 }  // namespace section
 
 // The first name's caption before anything is loaded: "Tu wpisz imię ...".

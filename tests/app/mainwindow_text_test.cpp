@@ -15,10 +15,11 @@ using fixture::ReadFile;
 
 namespace {
 
-// Answers save dialogs with `path` (empty: cancels them), confirms
-// overwriting, and closes any other message box.
-fixture::ModalWatcher* AnswerSaveDialog(const QString& path) {
-  return new fixture::ModalWatcher([path](QWidget* modal) {
+// Answers save dialogs with `path` (empty: cancels them) and the kind of
+// file `kind` (empty: as offered), confirms overwriting, and closes any other
+// message box.
+fixture::ModalWatcher* AnswerSaveDialog(const QString& path, const QString& kind = QString()) {
+  return new fixture::ModalWatcher([path, kind](QWidget* modal) {
     if (auto* box = qobject_cast<QMessageBox*>(modal)) {
       if (QAbstractButton* yes = box->button(QMessageBox::Yes)) return yes->click();
       return fixture::CloseModal(box);
@@ -26,6 +27,7 @@ fixture::ModalWatcher* AnswerSaveDialog(const QString& path) {
     auto* dialog = qobject_cast<QFileDialog*>(modal);
     QVERIFY(dialog);
     if (path.isEmpty()) return fixture::CloseModal(dialog);
+    if (!kind.isEmpty()) dialog->selectNameFilter(kind);
     dialog->selectFile(path);
     QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
   });
@@ -125,29 +127,30 @@ class MainWindowTextTest : public QObject {
     QVERIFY(!shaping());
   }
 
-  // The file holds the text's Windows-1250 bytes with CR LF, nothing added;
-  // what has no Windows-1250 form is saved as "?".
-  void saveWritesWindows1250WithCrLf_data() {
+  // "Tekst UTF-8", the default, holds the text in UTF-8 with LF line breaks,
+  // as Linux editors expect; "Tekst Windows-1250" its Windows-1250 bytes with
+  // CR LF. Neither adds anything.
+  void saveWritesTheChosenKind_data() {
+    QTest::addColumn<QString>("kind");  // the dialog's filter; empty: left as offered
     QTest::addColumn<QString>("text");
     QTest::addColumn<QByteArray>("bytes");
     // clang-format off
-    QTest::newRow("empty text, empty file")      << ""                                      << QByteArray();
-    QTest::newRow("no final line break added")   << "Zdanie."                               << QByteArray("Zdanie.");
-    QTest::newRow("line breaks as CR LF")        << "a\nb\n"                                << QByteArray("a\r\nb\r\n");
-    QTest::newRow("Polish letters")              << "zażółć"                                << QByteArray("za\xBF\xF3\xB3\xE6");
-    // Nothing is turned into "?": such a text is saved as UTF-8, still with CR LF.
-    QTest::newRow("no Windows-1250 form")        << QString::fromUtf8("A\u0100B\U0001F600") << QByteArray("A\u0100B\U0001F600");
-    QTest::newRow("no Windows-1250 form, lines") << QString::fromUtf8("Señor\nżuk\n")       << QByteArray("Señor\r\nżuk\r\n");
+    QTest::newRow("empty text, empty file")                    << ""                           << ""                                        << QByteArray();
+    QTest::newRow("default: UTF-8, no final line break added") << ""                           << "Zdanie."                                 << QByteArray("Zdanie.");
+    QTest::newRow("default: UTF-8, Polish letters, LF")        << ""                           << "zażółć\ngęślą\n"                         << QByteArray("zażółć\ngęślą\n");
+    QTest::newRow("UTF-8 keeps what Windows-1250 lacks")       << "Tekst UTF-8 (*.txt)"        << QString::fromUtf8("A\u0100B\U0001F600\n") << QByteArray("A\u0100B\U0001F600\n");
+    QTest::newRow("Windows-1250, CR LF")                       << "Tekst Windows-1250 (*.txt)" << "zażółć\ngęślą\n"                         << QByteArray("za\xBF\xF3\xB3\xE6\r\ng\xEA\x9Cl\xB9\r\n");
     // clang-format on
   }
-  void saveWritesWindows1250WithCrLf() {
+  void saveWritesTheChosenKind() {
+    QFETCH(QString, kind);
     QFETCH(QString, text);
     QFETCH(QByteArray, bytes);
     Program p;
     TForm1& w = p.Start();
     p.Memo()->setPlainText(text);
     const QString file = p.Path("tekst.txt");
-    std::unique_ptr<fixture::ModalWatcher> dialog(AnswerSaveDialog(file));
+    std::unique_ptr<fixture::ModalWatcher> dialog(AnswerSaveDialog(file, kind));
 
     w.Zapisz1Click();
 
@@ -155,21 +158,53 @@ class MainWindowTextTest : public QObject {
     QCOMPARE(ReadFile(file), bytes);
   }
 
-  void saveAsUtf8IsShownInTheStatusBar() {
+  // Windows-1250 cannot carry every character: the save is refused with a
+  // message that names them, the old file stays, and nothing becomes "?".
+  void windows1250RefusesWhatItCannotCarry() {
     Program p;
     TForm1& w = p.Start();
     const QString file = p.Path("tekst.txt");
-    auto* panel = w.findChild<QLabel*>(QStringLiteral("Panel0"));
-    QVERIFY(panel);
-    p.Memo()->setPlainText(QStringLiteral("zażółć"));
-    std::unique_ptr<fixture::ModalWatcher> dialog(AnswerSaveDialog(file));
-    w.Zapisz1Click();
-    QVERIFY2(!panel->text().contains(QStringLiteral("UTF-8")), qPrintable(panel->text()));
+    fixture::WriteFile(file, "stary");
+    p.Memo()->setPlainText(QString::fromUtf8("Señor → 😀"));
+    std::unique_ptr<fixture::ModalWatcher> modals(AnswerSaveDialog(file, "Tekst Windows-1250 (*.txt)"));
 
-    p.Memo()->setPlainText(QStringLiteral("Señor 😀"));
-    w.Zapisz1Click();
-    QCOMPARE(ReadFile(file), QByteArray("Señor 😀"));
-    QVERIFY2(panel->text().contains(QStringLiteral("UTF-8")), qPrintable(panel->text()));
+    w.Zapiszjako1Click();
+
+    QVERIFY(!modals->texts.isEmpty());  // after the question whether to replace the file
+    QCOMPARE(modals->texts.last(),
+             (QStringLiteral("Nie zapisano pliku „%1”: tekst zawiera znaki, których nie ma w kodowaniu "
+                             "Windows-1250 („ñ”, „→”, „😀”).\nZapisz go jako „Tekst UTF-8” "
+                             "(Plik > Zapisz jako ...).")
+                  .arg(file)));
+    QCOMPARE(ReadFile(file), QByteArray("stary"));
+    QCOMPARE(p.Memo()->toPlainText(), QString::fromUtf8("Señor → 😀"));
+  }
+
+  // The kind chosen is offered first next time, also after a restart: it is
+  // kept in the settings file.
+  void theChosenKindIsRemembered() {
+    Program p;
+    p.Start();
+    p.Memo()->setPlainText("tekst");
+    std::unique_ptr<fixture::ModalWatcher> dialog(AnswerSaveDialog(p.Path("a.txt"), "Tekst Windows-1250 (*.txt)"));
+    p.Action("Zapiszjako1")->trigger();
+    dialog.reset();
+    QVERIFY(p.window->close());
+    QVERIFY(ReadFile(p.Path("Ustawienia.ini")).contains("[Zapis]\r\nkodowanie=Windows-1250\r\n"));
+
+    p.window.reset();
+    p.Start();
+    p.Memo()->setPlainText("tekst");
+    QString offered;
+    fixture::ModalWatcher look([&offered](QWidget* modal) {
+      if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+        offered = dialog->selectedNameFilter();
+        QCOMPARE(dialog->nameFilters(), (QStringList{"Tekst UTF-8 (*.txt)", "Tekst Windows-1250 (*.txt)"}));
+      }
+      fixture::CloseModal(modal);
+    });
+    p.Action("Zapiszjako1")->trigger();
+    QCOMPARE(offered, QStringLiteral("Tekst Windows-1250 (*.txt)"));
   }
 
   void saveAfterSaveAsAndClearGoesToTheSameFile() {

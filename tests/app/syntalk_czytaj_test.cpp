@@ -12,9 +12,13 @@
 
 namespace {
 
-const QString kBrakSyntalka =
-    "Musisz najpierw uruchomić Syntalka. Jeśli go nie posiadasz na dysku, to poszukaj go sobie na www.google.pl\n"
-    "Zainstaluj pakiet speech-dispatcher.";
+// The message names the server, and its hint fits the cause.
+const QString kBrakPakietu =
+    "Musisz najpierw uruchomić serwer mowy (speech-dispatcher). "
+    "Nie ma go na tym komputerze: zainstaluj pakiet speech-dispatcher.";
+const QString kSerwerNieOdpowiada =
+    "Musisz najpierw uruchomić serwer mowy (speech-dispatcher). "
+    "Jest zainstalowany, ale nie odpowiada: sprawdź go w terminalu poleceniem „spd-say test”.";
 
 using klatwomat::testing::ScopedEnv;
 
@@ -111,7 +115,7 @@ void SyntalkCzytajTest::withoutTheServerTheMessageShowsAndNothingIsSent() {
   fixture::ModalWatcher messages(fixture::CloseModal);
   program.Memo()->setPlainText("Raz. Dwa.");
   program.Action("Czytaj1")->trigger();
-  QTRY_COMPARE(messages.texts, QStringList{kBrakSyntalka});
+  QTRY_COMPARE(messages.texts, QStringList{kBrakPakietu});
   program.Action("Pauza1")->trigger();
   program.Action("Stop1")->trigger();
   QTest::qWait(50);
@@ -163,7 +167,7 @@ void SyntalkCzytajTest::theWindowStaysLiveWhileAServerStarts() {
     QCOMPARE(messages.seen, 0);
   } else {
     QVERIFY(slow.gate.Open());
-    QTRY_COMPARE_WITH_TIMEOUT(messages.texts, QStringList{kBrakSyntalka}, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(messages.texts, QStringList{kSerwerNieOdpowiada}, 10000);
     QVERIFY(QFile::exists(slow.Done()));
   }
 }

@@ -137,7 +137,7 @@ TEST_F(Statystyka, WishesHaveThreeToNineWishesJoinedRight) {
     ++ile[zyczen];
     ASSERT_EQ(laczniki.size(), static_cast<std::size_t>(zyczen - 1));
     for (const std::string& l : laczniki) {
-      EXPECT_TRUE(l == ", " || l == " i " || l == " oraz " || l == " a ponadto ") << "[" << l << "]";
+      EXPECT_TRUE(l == ", " || l == " i " || l == " oraz " || l == ", a ponadto ") << "[" << l << "]";
     }
     EXPECT_NE(laczniki.back(), ", ") << tekst;
   }

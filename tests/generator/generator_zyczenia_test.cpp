@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    "6:0 7:0 3:0 7:0 7:1 3:1 7:1 7:2 3:2 5:0 w w",
                                    "z okazji świąt życzę ci zdrowia, szczęścia i pieniędzy ty głupi baranie.", 2},
                       ZyczeniaCase{"group_word_connectors", Adresat::Grupa, 2, "6:3 7:0 3:0 7:2 7:6 3:1 7:5 3:2 5:1 w",
-                                   "życzę wam zdrowia a ponadto szczęścia oraz pieniędzy wy baranie.", 5},
+                                   "życzę wam zdrowia, a ponadto szczęścia oraz pieniędzy wy baranie.", 5},
                       ZyczeniaCase{"last_comma_becomes_i_but_is_remembered", Adresat::Mezczyzna, 4,
                                    "6:1 7:0 3:0 7:3 3:1 7:0 3:2 5:1 w",
                                    "z okazji tych świąt życzę ci zdrowia i szczęścia i pieniędzy ty baranie.", 0},
@@ -109,7 +109,7 @@ TEST_F(ZyczeniaTest, ConnectorCarriesOverToTheNextWish) {
   memo.SetText("");
   Script(random, "6:2 7:0 3:0 7:1 7:6 3:1 7:4 3:2 5:1 w");
   gen.GenerujZyczenia();
-  EXPECT_EQ(Tekst(), "życzę ci zdrowia a ponadto szczęścia i pieniędzy ty baranie.");
+  EXPECT_EQ(Tekst(), "życzę ci zdrowia, a ponadto szczęścia i pieniędzy ty baranie.");
   EXPECT_EQ(gen.OstatniLacznik, 4);
   random.ExpectDone();
 }

@@ -25,7 +25,8 @@ usr=$tmp/root/usr
 for f in bin/klatwomat bin/klatwomat-cli share/klatwomat/sound.wav share/klatwomat/Texty/Neutrealne/Masz.txt \
          share/applications/pl.klatwomat.klatwomat.desktop share/metainfo/pl.klatwomat.klatwomat.metainfo.xml \
          share/icons/hicolor/scalable/apps/klatwomat.svg share/icons/hicolor/48x48/apps/klatwomat.png \
-         share/icons/hicolor/256x256/apps/klatwomat.png; do
+         share/icons/hicolor/256x256/apps/klatwomat.png share/man/man1/klatwomat.1.gz share/man/man1/klatwomat-cli.1.gz \
+         share/doc/klatwomat/copyright share/doc/klatwomat/changelog.gz share/bash-completion/completions/klatwomat-cli; do
   [ -f "$usr/$f" ] || fail "not installed: /usr/$f"
 done
 grep -qx 'Exec=/usr/bin/klatwomat' "$usr/share/applications/pl.klatwomat.klatwomat.desktop" ||

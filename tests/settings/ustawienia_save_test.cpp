@@ -70,7 +70,10 @@ const std::string kFirstSave =
     "[Widok]\r\n"
     "PasekNarzedzi=1\r\n"
     "PasekStanu=1\r\n"
-    "ZawszeNaWierzchu=0\r\n";
+    "ZawszeNaWierzchu=0\r\n"
+    "\r\n"
+    "[Zapis]\r\n"
+    "kodowanie=UTF-8\r\n";
 
 class Save : public SettingsFolder {
  protected:
@@ -266,14 +269,16 @@ TEST_F(Save, KeepsEveryOtherLineByteForByte) {
                                                "AutoKopiowanie",
                                                "PasekNarzedzi",
                                                "PasekStanu",
-                                               "ZawszeNaWierzchu"};
+                                               "ZawszeNaWierzchu",
+                                               "kodowanie"};
     static const std::vector<std::string> added{"[Adresat]\r",
                                                 "[Opcje generowania]\r",
                                                 "[Opcje generowania (wykrzykniki)]\r",
                                                 "[Opcje generowania (emotki)]\r",
                                                 "[Ustawienia (czcionka)]\r",
                                                 "[Ustawienia (tlo)]\r",
-                                                "[Edycja]\r"};
+                                                "[Edycja]\r",
+                                                "[Zapis]\r"};
     std::vector<std::string> lines;
     std::istringstream in(bytes);
     for (std::string line; std::getline(in, line);) {

@@ -12,10 +12,11 @@
 
 #include "settings/qt/opcje_generowania.h"
 #include "settings/qt/ustawienia_window.h"
+#include "tests/support/accessibility.h"
 
 namespace {
 
-// Every control of the window's accessibility tree, depth first.
+// The window's controls for a reader, depth first.
 void Walk(QAccessibleInterface* node, QList<QAccessibleInterface*>& out) {
   if (!node) return;
   out << node;
@@ -26,29 +27,6 @@ QList<QAccessibleInterface*> Controls(QWidget* window) {
   QList<QAccessibleInterface*> all;
   Walk(QAccessible::queryAccessibleInterface(window), all);
   return all;
-}
-
-QString Describe(QAccessibleInterface* node) {
-  return QStringLiteral("%1 (%2)").arg(node->object() ? node->object()->objectName() : QString()).arg(node->role());
-}
-
-// The focusable controls of every page that have no name, or only the
-// program's internal name of the control.
-QStringList Unnamed(QDialog* window) {
-  QStringList unnamed;
-  auto* pages = window->findChild<QTabWidget*>(QStringLiteral("PageControl1"));
-  for (int page = 0; page < pages->count(); ++page) {
-    pages->setCurrentIndex(page);
-    QApplication::processEvents();
-    for (QAccessibleInterface* node : Controls(window)) {
-      const QAccessible::State state = node->state();
-      if (!state.focusable || state.invisible) continue;
-      const QString name = node->text(QAccessible::Name).trimmed();
-      if (name.isEmpty() || (node->object() && name == node->object()->objectName())) unnamed << Describe(node);
-    }
-  }
-  unnamed.removeDuplicates();
-  return unnamed;
 }
 
 QAccessibleInterface* Find(QWidget* window, const char* objectName) {
@@ -84,16 +62,20 @@ class OknaOpcjiDostepnoscTest : public QObject {
 
   void everyFocusableControlIsNamed_data() {
     QTest::addColumn<QString>("window");
+    // clang-format off
     QTest::newRow("Opcje generowania zdań") << "opcje";
-    QTest::newRow("Ustawienia") << "ustawienia";
+    QTest::newRow("Ustawienia")             << "ustawienia";
+    // clang-format on
   }
   void everyFocusableControlIsNamed() {
     QFETCH(QString, window);
     QDialog* dialog = window == "opcje" ? static_cast<QDialog*>(opcje_.get()) : ustawienia_.get();
     dialog->show();
     QVERIFY(QTest::qWaitForWindowExposed(dialog));
-    const QStringList unnamed = Unnamed(dialog);
-    QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral(", "))));
+    int checked = 0;
+    const auto unnamed = klatwomat::testing::UnnamedControls(dialog, &checked);
+    QVERIFY(checked > 10);
+    QVERIFY2(unnamed.isEmpty(), qPrintable(klatwomat::testing::Describe(unnamed)));
   }
 
   void numberBoxesAreOneSpinControlEach_data() {
