@@ -1,5 +1,6 @@
 #include "settings/qt/ustawienia_window.h"
 
+#include <QAbstractItemView>
 #include <QColorDialog>
 #include <QDir>
 #include <QFileDialog>
@@ -55,7 +56,8 @@ QWidget* TForm_Ustawienia::BuildGlowne(const std::string& defaultSound) {
   poEsc->setObjectName("ComboBox_PoESC");
   comboBox_PoESC_ = poEsc;
   auto* poEscLabel = new QLabel(QStringLiteral("Po wciśnięciu ESC:"));
-  poEscLabel->setBuddy(poEsc);  // a reader names the list by its label
+  poEscLabel->setBuddy(poEsc);                                            // a reader names the list by its label
+  poEsc->view()->setAccessibleName(QStringLiteral("Po wciśnięciu ESC"));  // and its open list
   auto* programLayout = new QVBoxLayout(program);
   programLayout->addWidget(poEscLabel);
   programLayout->addWidget(poEsc);
