@@ -2,13 +2,23 @@ BUILD ?= build
 # Extra options for the configure step, e.g. CMAKE_ARGS=-DKLATWOMAT_WERROR=ON
 CMAKE_ARGS ?=
 
-.PHONY: run test build package deps clean fuzz
+.PHONY: run test build package deps clean fuzz sanitize
 
 run: build
 	./$(BUILD)/app/klatwomat
 
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j2
+
+# The core and the command line built with AddressSanitizer and
+# UndefinedBehaviorSanitizer, and their tests run (no windows: Qt's own
+# libraries are not built for it).
+SANITIZE_BUILD ?= $(BUILD)-sanitize
+sanitize: deps
+	cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKLATWOMAT_SANITIZE=ON \
+	  -DKLATWOMAT_GUI=OFF -DKLATWOMAT_BENCH=OFF $(CMAKE_ARGS)
+	cmake --build $(SANITIZE_BUILD) --target core_tests cli_tests pisownia_tests klatwomat-cli
+	cd $(SANITIZE_BUILD) && ctest --output-on-failure -j2 -E '_fuzz$$|^install_layout$$'
 
 # The Debian package: $(BUILD)/klatwomat_<version>_<arch>.deb
 package: build

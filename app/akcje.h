@@ -5,14 +5,16 @@
 // items among them hold the main window's settings.
 
 #include <QHash>
+#include <QKeyCombination>
 #include <QObject>
+#include <span>
 
 #include "settings/holders.h"
-#include "settings/qt/qt_holders.h"
 
 class QAction;
 class QColor;
 class QKeySequence;
+class QMainWindow;
 class QMenu;
 class QToolBar;
 class TForm1;
@@ -20,8 +22,8 @@ class TForm1;
 class Akcje : public QObject, public klatwomat::MainWindowSettings {
   Q_OBJECT
  public:
-  // Builds the actions, the menus and the toolbar into the window.
-  explicit Akcje(TForm1& okno);
+  // Builds the actions, the menus and the toolbar into the main window.
+  explicit Akcje(QMainWindow& okno);
 
   QAction* Akcja(const char* name) const { return akcje_.value(QLatin1String(name)); }
   // The "Efekty" menu, empty; the effects menu fills it.
@@ -33,24 +35,38 @@ class Akcje : public QObject, public klatwomat::MainWindowSettings {
   // A shortcut of the program's own that the text area must not take.
   bool JestSkrotem(const QKeySequence& key) const;
 
-  // klatwomat::MainWindowSettings
-  klatwomat::Flag& Mezczyzna() override { return mezczyzna_; }
-  klatwomat::Flag& Kobieta() override { return kobieta_; }
-  klatwomat::Flag& Grupa() override { return grupa_; }
-  klatwomat::Flag& Imie() override { return imie_; }
-  klatwomat::Flag& Bezimienia1() override { return bezimienia1_; }
-  klatwomat::TextHolder& ImieCaption() override { return imieCaption_; }
-  klatwomat::Flag& AutoKopiowanie() override { return autoKopiowanie_; }
-  klatwomat::Flag& PasekNarzedzi1() override { return pasekNarzedzi1_; }
-  klatwomat::Flag& Pasekstanu1() override { return pasekstanu1_; }
-  klatwomat::Flag& Zawszenawierzchu1() override { return zawszenawierzchu1_; }
-  klatwomat::Flag& TekstUtf8() override { return tekstUtf8_; }
-  klatwomat::Flag& TekstWindows1250() override { return tekstWindows1250_; }
+  enum class Rodzaj {
+    Polecenie,    // runs its handler
+    LiczbaZdan,   // Ile_Zdan with its tag; also an item of PopupMenu1
+    Przelacznik,  // a check item that flips its mark, then runs its handler
+    Adresat,      // radio item of the addressee group
+    Imie,         // radio item of the first-name group
+  };
+
+  // One command: a row of the table (app/mainwindow_akcje.cpp).
+  struct OpisAkcji {
+    const char* nazwa;
+    const char* tytul;       // UTF-8
+    const char* podpowiedz;  // the hint, shown in the status bar
+    const char* ikona;       // theme name; the program draws its own when the theme has none
+    QKeyCombination skrot;
+    void (TForm1::*obsluga)();
+    Rodzaj rodzaj = Rodzaj::Polecenie;
+    int tag = 0;              // the sentence count of Ile_Zdan
+    bool zaznaczona = false;  // checked at start
+    // The slot of the setting that a check or radio item holds.
+    klatwomat::Flag* MainWindowSettings::*ustawienie = nullptr;
+  };
 
  private:
-  void UtworzAkcje(TForm1& okno);
-  void UtworzMenu(TForm1& okno);
-  void UtworzPasekNarzedzi(TForm1& okno);
+  static const OpisAkcji kAkcje[];
+  static std::span<const OpisAkcji> Tabela();
+  static void Uruchom(QMainWindow& okno, void (TForm1::*obsluga)());
+  static void IleZdan(QMainWindow& okno, int ileZdan);
+
+  void UtworzAkcje(QMainWindow& okno);
+  void UtworzMenu();
+  void UtworzPasekNarzedzi(QMainWindow& okno);
   QMenu* Menu(QMenu* parent, const char* name, const QString& title, std::initializer_list<const char*> items);
 
   QHash<QString, QAction*> akcje_;
@@ -59,12 +75,7 @@ class Akcje : public QObject, public klatwomat::MainWindowSettings {
   QMenu* popupMenu1_ = nullptr;
   QToolBar* toolBar1_ = nullptr;
 
-  klatwomat::ActionFlag mezczyzna_{nullptr}, kobieta_{nullptr}, grupa_{nullptr};
-  klatwomat::ActionFlag imie_{nullptr}, bezimienia1_{nullptr};
-  klatwomat::ActionCaption imieCaption_{nullptr};
-  klatwomat::ActionFlag autoKopiowanie_{nullptr}, pasekNarzedzi1_{nullptr};
-  klatwomat::ActionFlag pasekstanu1_{nullptr}, zawszenawierzchu1_{nullptr};
   // The kind of text file the save dialog offers first, which the dialog
   // holds only while it is shown.
-  klatwomat::PlainFlag tekstUtf8_{true}, tekstWindows1250_;
+  klatwomat::PlainFlag utf8_{true}, windows1250_;
 };

@@ -33,6 +33,7 @@
 #include "common/version.h"
 #include "qt/ikona_programu.h"
 #include "qt/input_box.h"
+#include "qt/window_helpers.h"
 #include "settings/qt/opcje_generowania.h"
 #include "settings/qt/qt_colour.h"
 #include "settings/qt/ustawienia_window.h"
@@ -40,18 +41,10 @@
 using klatwomat::FromQt;
 using klatwomat::ToQt;
 
-namespace {
-
-std::filesystem::path Sciezka(const QString& dir) {
-  return std::filesystem::path(QFile::encodeName(dir).toStdString());
-}
-
-}  // namespace
-
 TForm1::TForm1(const QString& katalogProgramu, QWidget* parent) : QMainWindow(parent) {
   katalogProgramu_ = katalogProgramu.isEmpty() ? QCoreApplication::applicationDirPath() : katalogProgramu;
   if (!katalogProgramu_.endsWith(QLatin1Char('/'))) katalogProgramu_ += QLatin1Char('/');
-  katalogi_ = klatwomat::ZnajdzKatalogi(Sciezka(katalogProgramu_));
+  katalogi_ = klatwomat::ZnajdzKatalogi(klatwomat::ToPath(katalogProgramu_));
   FormCreate();
 }
 
@@ -72,7 +65,7 @@ void TForm1::FormCreate() {
   MenuZKlawiatury(menuBar());
   NazwijDlaCzytnika(*this);
 
-  resize(534, 321);
+  resize(klatwomat::WindowGeometry::kDefaultWidth, klatwomat::WindowGeometry::kDefaultHeight);
   move(QGuiApplication::primaryScreen()->geometry().center() - rect().center());
   qApp->installEventFilter(this);
 
@@ -119,15 +112,7 @@ void TForm1::ZastosujWyglad() {
   akcje_->ToolBar1()->setVisible(wyglad.pasekNarzedzi);
   statusBar1_->setVisible(wyglad.pasekStanu);
   FormResize();
-  if (windowFlags().testFlag(Qt::WindowStaysOnTopHint) != wyglad.zawszeNaWierzchu) {
-    const bool visible = isVisible();
-    const QRect bounds = geometry();
-    const Qt::WindowStates state = windowState();
-    setWindowFlag(Qt::WindowStaysOnTopHint, wyglad.zawszeNaWierzchu);  // hides the window
-    setGeometry(bounds);
-    setWindowState(state);
-    if (visible) show();
-  }
+  klatwomat::SetStayOnTop(this, wyglad.zawszeNaWierzchu);
   const QPalette palette = PaletaMemo(QApplication::palette(memo1_), wyglad);
   memo_->BezZmiany([&] {
     if (wyglad.czcionka) czcionka_->Ustaw(klatwomat::ToQFont(*wyglad.czcionka));
@@ -191,10 +176,6 @@ bool TForm1::JestWOknie(QObject* object) const {
   return object->isWidgetType() && static_cast<QWidget*>(object)->window() == this;
 }
 
-bool TForm1::JestSkrotemProgramu(const QKeyEvent* key) const {
-  return akcje_->JestSkrotem(QKeySequence(key->keyCombination()));
-}
-
 // Sees every event of the program first: it brings the text area up to date
 // before anyone can touch it, lets the window see ESC before the focused
 // control, and keeps the text area from taking the program's own shortcuts
@@ -205,7 +186,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
     case QEvent::ShortcutOverride:
       WyslijDoMemo();
-      if (JestWOknie(watched) && JestSkrotemProgramu(static_cast<QKeyEvent*>(event))) {
+      if (JestWOknie(watched) && akcje_->JestSkrotem(static_cast<QKeyEvent*>(event)->keyCombination())) {
         event->ignore();
         return true;
       }

@@ -112,7 +112,6 @@ class TForm1 : public QMainWindow {
   void WyslijDoMemo();
   void RozlaczSyntalk();
   std::string TekstDoCzytania();
-  bool JestSkrotemProgramu(const QKeyEvent* key) const;
   bool JestWOknie(QObject* object) const;
 
   QString katalogProgramu_;

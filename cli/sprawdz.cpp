@@ -44,8 +44,7 @@ class Sprawdzanie {
     std::string powod;
     const std::optional<std::string> wczytane = CzytajPlikListy(plik, powod);
     if (!wczytane) {
-      std::error_code ec;
-      if (fs::symlink_status(plik, ec).type() == fs::file_type::not_found) {
+      if (BrakPliku(plik)) {
         znany->second = true;
         Brak(plik, adresat);
       } else {

@@ -151,34 +151,19 @@ void Generator::LosujSlowo(std::string_view kategoria) {
   memo_.Append(PrzygotujSlowo(wpis));
 }
 
-// The addressee's file or the one in "Neutrealne", each looked at only when
-// the choice comes to it (and then kept while nothing changes on the disk).
-// A file of the user's own stands in for the shipped file of the same name.
+// The file the one rule of FolderKategorii picks, each file looked at only
+// when the choice comes to it (and then kept while nothing changes on the
+// disk). A file of the user's own stands in for the shipped file of the same
+// name.
 WczytanaLista& Generator::WybierzListe(std::string_view kategoria, const fs::path*& plik) {
   listy_.Sprawdz();
-  const Adresat adresat = CurrentAdresat();
-  if (adresat == Adresat::Grupa) {
-    const bool neutralny = kategoria == "Skad" || kategoria == "Reczownik_dopelniacz";
-    PamiecList::ZnanyPlik& znany = listy_.Znajdz(zrodla_, neutralny ? "Neutrealne" : "Grupa", kategoria);
-    plik = &znany.plik;
-    return listy_.Wczytaj(znany);
-  }
-  const std::string_view folderWlasny = adresat == Adresat::Kobieta ? "Zenskie" : "Meskie";
-  PamiecList::ZnanyPlik& neutralny = listy_.Znajdz(zrodla_, "Neutrealne", kategoria);
-  if (!neutralny.stan.istnieje) {
-    PamiecList::ZnanyPlik& wlasny = listy_.Znajdz(zrodla_, folderWlasny, kategoria);
-    plik = &wlasny.plik;
-    return listy_.Wczytaj(wlasny);
-  }
-  if (Random(2) == 1) {
-    PamiecList::ZnanyPlik& wlasny = listy_.Znajdz(zrodla_, folderWlasny, kategoria);
-    if (wlasny.stan.istnieje) {
-      plik = &wlasny.plik;
-      return listy_.Wczytaj(wlasny);
-    }
-  }
-  plik = &neutralny.plik;
-  return listy_.Wczytaj(neutralny);
+  const std::string_view folder = FolderKategorii(
+      kategoria, CurrentAdresat(),
+      [&](std::string_view f) { return listy_.Znajdz(zrodla_, f, kategoria).stan.istnieje; },
+      [this] { return Random(2) == 1; });
+  PamiecList::ZnanyPlik& znany = listy_.Znajdz(zrodla_, folder, kategoria);
+  plik = &znany.plik;
+  return listy_.Wczytaj(znany);
 }
 
 // Tries up to 200 picks for an entry the text does not hold yet, then takes

@@ -57,15 +57,6 @@ class StatusText {
   virtual void SetStatusText(const std::string& text) = 0;
 };
 
-// A failed draw: a list file that is missing, unreadable or has no entry.
-// what() is a Windows-1250 message in Polish that names the file.
-class BladGenerowania : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
-
-enum class Adresat { Mezczyzna, Kobieta, Grupa };
-
 class Generator {
  public:
   // katalogProgramu: the folder that holds "Texty".

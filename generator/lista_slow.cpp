@@ -11,7 +11,6 @@
 #include "common/powod_bledu.h"
 #include "common/safe_file.h"
 #include "common/text.h"
-#include "generator/generator.h"
 
 namespace klatwomat {
 namespace fs = std::filesystem;
@@ -178,26 +177,12 @@ WczytanaLista& PamiecList::Wczytaj(ZnanyPlik& znany) {
   return *znany.lista;
 }
 
-}  // namespace klatwomat
-
-namespace klatwomat {
-
-namespace {
-
-// Only a name that is not there counts as missing: a file that cannot be
-// looked at (a symbolic-link loop, no permission) is there, and loading it
-// says why it cannot be read.
-bool Istnieje(const fs::path& plik) {
-  std::error_code ec;
-  return fs::status(plik, ec).type() != fs::file_type::not_found;
-}
-
-}  // namespace
+bool BrakPliku(const fs::path& plik) { return !ZbadajPlik(plik).istnieje; }
 
 fs::path ZrodlaList::Plik(std::string_view folder, const std::string& nazwa) const {
   if (!wlasne.empty()) {
     fs::path wlasny = wlasne / folder / nazwa;
-    if (Istnieje(wlasny)) return wlasny;
+    if (!BrakPliku(wlasny)) return wlasny;
   }
   return texty / folder / nazwa;
 }
@@ -272,16 +257,16 @@ std::vector<std::string> ProblemyWlasnychList(const ZrodlaList& listy) {
 }
 
 WyborListy PlikiKategorii(const ZrodlaList& listy, std::string_view kategoria, Adresat adresat) {
-  const std::string nazwa = std::string(kategoria) + ".txt";
-  const fs::path neutralny = listy.Plik("Neutrealne", nazwa);
-  if (adresat == Adresat::Grupa) {
-    if (kategoria == "Skad" || kategoria == "Reczownik_dopelniacz") return {neutralny, std::nullopt};
-    return {listy.Plik("Grupa", nazwa), std::nullopt};
-  }
-  const fs::path wlasny = listy.Plik(adresat == Adresat::Kobieta ? "Zenskie" : "Meskie", nazwa);
-  if (!Istnieje(neutralny)) return {wlasny, std::nullopt};
-  if (!Istnieje(wlasny)) return {neutralny, std::nullopt, true};
-  return {neutralny, wlasny, true};
+  auto istnieje = [](const fs::path& plik) { return !BrakPliku(plik); };
+  bool polowa = false;
+  const fs::path wymagany = PlikKategorii(listy, kategoria, adresat, istnieje, [&] {
+    polowa = true;
+    return false;
+  });
+  if (!polowa) return {wymagany, std::nullopt};
+  const fs::path wlasny = PlikKategorii(listy, kategoria, adresat, istnieje, [] { return true; });
+  if (wlasny == wymagany) return {wymagany, std::nullopt, true};
+  return {wymagany, wlasny, true};
 }
 
 }  // namespace klatwomat

@@ -7,6 +7,7 @@
 #include <iterator>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -18,7 +19,14 @@
 
 namespace klatwomat {
 
-enum class Adresat;
+enum class Adresat { Mezczyzna, Kobieta, Grupa };
+
+// A failed draw: a list file that is missing, unreadable or has no entry.
+// what() is a Windows-1250 message in Polish that names the file.
+class BladGenerowania : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
 
 // Every word-list category the generator draws from.
 inline constexpr std::string_view kKategorie[] = {"Przymiotnik_mianownik",
@@ -59,10 +67,37 @@ struct ZrodlaList {
 // for a file that is not a plain file, fails with its reason).
 std::vector<std::string> ProblemyWlasnychList(const ZrodlaList& listy);
 
-// The list files of a category for an addressee. For a man or a woman whose
-// category stands in "Neutrealne", each draw first picks half/half between
-// that file and the addressee's own (the latter only when it exists);
-// otherwise the one file serves every draw and must exist.
+// The folder whose file one draw of a category reads for an addressee; the
+// one rule that generation and the check of the lists share. A group reads
+// "Grupa", but "Neutrealne" for the two categories it shares with everyone.
+// A man or a woman reads the addressee's own folder ("Meskie", "Zenskie")
+// when the category has no file in "Neutrealne"; else, when polowa() says so
+// (a draw of Random(2) == 1), the own file if it exists, and otherwise the
+// file in "Neutrealne". istnieje(folder) tells whether the category's file
+// is in that folder; it is asked only when the choice comes to that file,
+// polowa() only when it decides.
+template <class Istnieje, class Polowa>
+std::string_view FolderKategorii(std::string_view kategoria, Adresat adresat, Istnieje istnieje, Polowa polowa) {
+  if (adresat == Adresat::Grupa)
+    return kategoria == "Skad" || kategoria == "Reczownik_dopelniacz" ? "Neutrealne" : "Grupa";
+  const std::string_view folderAdresata = adresat == Adresat::Kobieta ? "Zenskie" : "Meskie";
+  if (!istnieje(std::string_view("Neutrealne"))) return folderAdresata;
+  if (polowa() && istnieje(folderAdresata)) return folderAdresata;
+  return "Neutrealne";
+}
+
+// The file of FolderKategorii; istnieje(file) tells whether a file is there.
+template <class Istnieje, class Polowa>
+std::filesystem::path PlikKategorii(const ZrodlaList& listy, std::string_view kategoria, Adresat adresat,
+                                    Istnieje istnieje, Polowa polowa) {
+  const std::string nazwa = std::string(kategoria) + ".txt";
+  const std::string_view folder = FolderKategorii(
+      kategoria, adresat, [&](std::string_view f) { return istnieje(listy.Plik(f, nazwa)); }, polowa);
+  return listy.Plik(folder, nazwa);
+}
+
+// Every file a category may read for an addressee: the one that serves the
+// draws, and the addressee's own when draws pick half/half between the two.
 struct WyborListy {
   std::filesystem::path wymagany;
   std::optional<std::filesystem::path> dodatkowy;
@@ -73,6 +108,11 @@ WyborListy PlikiKategorii(const ZrodlaList& listy, std::string_view kategoria, A
 // Why a list file that is not there is missing (Polish, UTF-8, no full
 // stop): "brak pliku", or that a part of its path is not a folder.
 std::string PowodBrakuPliku(const std::filesystem::path& plik);
+
+// Whether a file is missing: its name is not there. A name that cannot be
+// looked at (a symbolic-link loop, no permission) is there, and reading it
+// says why.
+bool BrakPliku(const std::filesystem::path& plik);
 
 // The path as Windows-1250 text, for messages.
 std::string SciezkaCp1250(const std::filesystem::path& plik);

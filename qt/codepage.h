@@ -3,7 +3,9 @@
 // core one byte per character in the code page, and an escape for a character
 // that has no form there; so FromQt then ToQt gives back any text unchanged.
 
+#include <QFile>
 #include <QString>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -25,5 +27,8 @@ inline std::string FromQtLines(QString text) {
   text.replace(QChar::LineSeparator, QLatin1String("\r\n"));
   return FromQt(text);
 }
+
+// A path as the system names it, from its text on screen.
+inline std::filesystem::path ToPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
 }  // namespace klatwomat

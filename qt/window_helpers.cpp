@@ -18,6 +18,17 @@ void CentreOnScreen(QWidget* window) {
     window->move(screen->availableGeometry().center() - window->rect().center());
 }
 
+void SetStayOnTop(QWidget* window, bool onTop) {
+  if (window->windowFlags().testFlag(Qt::WindowStaysOnTopHint) == onTop) return;
+  const bool visible = window->isVisible();
+  const QRect bounds = window->geometry();
+  const Qt::WindowStates state = window->windowState();
+  window->setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
+  window->setGeometry(bounds);
+  window->setWindowState(state);
+  if (visible) window->show();
+}
+
 void PreviewKeys(QWidget* window) {
   for (QWidget* child : window->findChildren<QWidget*>()) child->installEventFilter(window);
   window->installEventFilter(window);

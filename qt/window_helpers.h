@@ -17,6 +17,10 @@ QFont DialogFont();
 // Places the window in the middle of the primary screen's free area.
 void CentreOnScreen(QWidget* window);
 
+// Keeps the window above the others or not; it keeps its place, size, state
+// and visibility (Qt hides a window whose flags change).
+void SetStayOnTop(QWidget* window, bool onTop);
+
 // Makes the window the event filter of itself and of every control it holds
 // now (call last in its constructor), so that it sees every key first.
 void PreviewKeys(QWidget* window);

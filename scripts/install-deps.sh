@@ -10,7 +10,7 @@ packages=(
   libcanberra-dev libcanberra-pulse
   libhunspell-dev hunspell-pl
   speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format
   dpkg-dev file desktop-file-utils appstream lintian man-db bash-completion
   weston qt6-wayland
   xvfb openbox libx11-dev

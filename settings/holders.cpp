@@ -4,7 +4,6 @@
 #include <charconv>
 
 #include "settings/rules.h"
-#include "settings/schema.h"
 
 namespace klatwomat {
 
@@ -63,24 +62,6 @@ std::vector<std::string> PoEscItems() {
       "minimalizuj program",
       "wy\xB3\xB9"
       "cz program"};
-}
-
-PlainMainWindowSettings::PlainMainWindowSettings() {
-  PlainFlag::Group({&mezczyzna_, &kobieta_, &grupa_});
-  PlainFlag::Group({&imie_, &bezImienia_});
-  PlainFlag::Group({&tekstUtf8_, &tekstWindows1250_});
-  ApplyDefaults({.form1 = this});
-}
-
-PlainGenerationOptions::PlainGenerationOptions() {
-  PlainFlag::Group({&dmDm_, &mDmD_, &falaLosowo_});
-  PlainFlag::Group({&tyle_, &losowo_});
-  ApplyDefaults({.opcje = this});
-}
-
-PlainProgramSettings::PlainProgramSettings(std::string defaultSound)
-    : poEsc_(PoEscItems(), -1), lokalizacjaDzwieku_(std::move(defaultSound)) {
-  ApplyDefaults({.ustawienia = this});
 }
 
 }  // namespace klatwomat

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "settings/rules.h"
+
 namespace klatwomat {
 
 // A check box, check menu item, radio button or radio menu item.
@@ -33,7 +35,7 @@ class TrackBar {
 // as a decimal number, 1 when it is not one.
 class SpinEdit {
  public:
-  static constexpr int kMin = 1, kMax = 1000;
+  static constexpr int kMin = kSpinMin, kMax = kSpinMax;
   virtual ~SpinEdit() = default;
   virtual int Value() const = 0;
   virtual void SetValue(int value) = 0;
@@ -103,6 +105,8 @@ class ColourHolder {
 class WindowGeometry {
  public:
   enum class State { Normal, Maximized, Minimized };
+  // The main window's size before anything is loaded.
+  static constexpr int kDefaultWidth = 520, kDefaultHeight = 330;
   virtual ~WindowGeometry() = default;
   virtual State GetState() const = 0;
   virtual void SetState(State state) = 0;  // Normal or Maximized
@@ -118,60 +122,106 @@ class WindowGeometry {
   virtual int ScreenHeight() const = 0;
 };
 
+// The three groups of settings below are held by the controls of the window
+// that presents them. Each names a slot for every holder; the window points
+// each slot at the control that holds the setting as it makes that control,
+// and the Plain* classes point them at plain values. A reader goes through
+// the slot at the moment of use.
+
 // Held by the main window Form1 (its menu items).
 class MainWindowSettings {
  public:
-  virtual ~MainWindowSettings() = default;
-  virtual Flag& Mezczyzna() = 0;
-  virtual Flag& Kobieta() = 0;
-  virtual Flag& Grupa() = 0;
-  virtual Flag& Imie() = 0;
-  virtual Flag& Bezimienia1() = 0;
-  virtual TextHolder& ImieCaption() = 0;  // the addressee's first name
-  virtual Flag& AutoKopiowanie() = 0;
-  virtual Flag& PasekNarzedzi1() = 0;
-  virtual Flag& Pasekstanu1() = 0;
-  virtual Flag& Zawszenawierzchu1() = 0;
+  Flag& Mezczyzna() { return *mezczyzna_; }
+  Flag& Kobieta() { return *kobieta_; }
+  Flag& Grupa() { return *grupa_; }
+  Flag& Imie() { return *imie_; }
+  Flag& Bezimienia1() { return *bezimienia1_; }
+  TextHolder& ImieCaption() { return *imieCaption_; }  // the addressee's first name
+  Flag& AutoKopiowanie() { return *autoKopiowanie_; }
+  Flag& PasekNarzedzi1() { return *pasekNarzedzi1_; }
+  Flag& Pasekstanu1() { return *pasekstanu1_; }
+  Flag& Zawszenawierzchu1() { return *zawszenawierzchu1_; }
   // The kind of text file a save writes: "Tekst UTF-8" (LF line breaks) or
   // "Tekst Windows-1250" (CR LF); one radio group, held by the save dialog.
-  virtual Flag& TekstUtf8() = 0;
-  virtual Flag& TekstWindows1250() = 0;
+  Flag& TekstUtf8() { return *tekstUtf8_; }
+  Flag& TekstWindows1250() { return *tekstWindows1250_; }
+
+ protected:
+  MainWindowSettings() = default;
+  ~MainWindowSettings() = default;
+  MainWindowSettings(const MainWindowSettings&) = delete;
+  MainWindowSettings& operator=(const MainWindowSettings&) = delete;
+
+  Flag *mezczyzna_ = nullptr, *kobieta_ = nullptr, *grupa_ = nullptr;
+  Flag *imie_ = nullptr, *bezimienia1_ = nullptr;
+  TextHolder* imieCaption_ = nullptr;
+  Flag *autoKopiowanie_ = nullptr, *pasekNarzedzi1_ = nullptr;
+  Flag *pasekstanu1_ = nullptr, *zawszenawierzchu1_ = nullptr;
+  Flag *tekstUtf8_ = nullptr, *tekstWindows1250_ = nullptr;
 };
 
 // Held by the generation options window Form_OpcjeGenerowania.
 class GenerationOptions {
  public:
-  virtual ~GenerationOptions() = default;
-  virtual Flag& CheckBox_RozpZdWielkimiLit() = 0;
-  virtual Flag& CheckBox_CzyscPrzedWygZd() = 0;
-  virtual Flag& CheckBox_GenZdOnNowejLin() = 0;
-  virtual Flag& CheckBox_Efekt_WszystkeLiteryWielkie() = 0;
-  virtual Flag& CheckBox_Efekt_WszystkeLiteryMale() = 0;
-  virtual Flag& CheckBox_Efekt_Fala() = 0;
-  virtual Flag& RadioButton_Efekt_DmDm() = 0;
-  virtual Flag& RadioButton_Efekt_mDmD() = 0;
-  virtual Flag& RadioButton_Efekt_Losowo() = 0;
-  virtual Flag& CheckBox_Efekt_JezykBlogowy() = 0;
-  virtual Flag& CheckBox_Efekt_UsunPLlitery() = 0;
-  virtual TrackBar& TrackBar_JakCzesto_Wykrzykniki() = 0;
-  virtual Flag& RadioButton_Tyle() = 0;
-  virtual Flag& RadioButton_Losowo() = 0;
-  virtual SpinEdit& SpinEdit_Tyle() = 0;
-  virtual SpinEdit& SpinEdit_Od() = 0;
-  virtual SpinEdit& SpinEdit_Do() = 0;
-  virtual TrackBar& TrackBar_JakCzesto_Emotki() = 0;
-  virtual ListHolder& ListBox_Emotki() = 0;
+  Flag& CheckBox_RozpZdWielkimiLit() { return *checkBox_RozpZdWielkimiLit_; }
+  Flag& CheckBox_CzyscPrzedWygZd() { return *checkBox_CzyscPrzedWygZd_; }
+  Flag& CheckBox_GenZdOnNowejLin() { return *checkBox_GenZdOnNowejLin_; }
+  Flag& CheckBox_Efekt_WszystkeLiteryWielkie() { return *checkBox_Efekt_WszystkeLiteryWielkie_; }
+  Flag& CheckBox_Efekt_WszystkeLiteryMale() { return *checkBox_Efekt_WszystkeLiteryMale_; }
+  Flag& CheckBox_Efekt_Fala() { return *checkBox_Efekt_Fala_; }
+  Flag& RadioButton_Efekt_DmDm() { return *radioButton_Efekt_DmDm_; }
+  Flag& RadioButton_Efekt_mDmD() { return *radioButton_Efekt_mDmD_; }
+  Flag& RadioButton_Efekt_Losowo() { return *radioButton_Efekt_Losowo_; }
+  Flag& CheckBox_Efekt_JezykBlogowy() { return *checkBox_Efekt_JezykBlogowy_; }
+  Flag& CheckBox_Efekt_UsunPLlitery() { return *checkBox_Efekt_UsunPLlitery_; }
+  TrackBar& TrackBar_JakCzesto_Wykrzykniki() { return *trackBar_JakCzesto_Wykrzykniki_; }
+  Flag& RadioButton_Tyle() { return *radioButton_Tyle_; }
+  Flag& RadioButton_Losowo() { return *radioButton_Losowo_; }
+  SpinEdit& SpinEdit_Tyle() { return *spinEdit_Tyle_; }
+  SpinEdit& SpinEdit_Od() { return *spinEdit_Od_; }
+  SpinEdit& SpinEdit_Do() { return *spinEdit_Do_; }
+  TrackBar& TrackBar_JakCzesto_Emotki() { return *trackBar_JakCzesto_Emotki_; }
+  ListHolder& ListBox_Emotki() { return *listBox_Emotki_; }
+
+ protected:
+  GenerationOptions() = default;
+  ~GenerationOptions() = default;
+  GenerationOptions(const GenerationOptions&) = delete;
+  GenerationOptions& operator=(const GenerationOptions&) = delete;
+
+  Flag *checkBox_RozpZdWielkimiLit_ = nullptr, *checkBox_CzyscPrzedWygZd_ = nullptr;
+  Flag* checkBox_GenZdOnNowejLin_ = nullptr;
+  Flag *checkBox_Efekt_WszystkeLiteryWielkie_ = nullptr, *checkBox_Efekt_WszystkeLiteryMale_ = nullptr;
+  Flag* checkBox_Efekt_Fala_ = nullptr;
+  Flag *radioButton_Efekt_DmDm_ = nullptr, *radioButton_Efekt_mDmD_ = nullptr, *radioButton_Efekt_Losowo_ = nullptr;
+  Flag *checkBox_Efekt_JezykBlogowy_ = nullptr, *checkBox_Efekt_UsunPLlitery_ = nullptr;
+  TrackBar* trackBar_JakCzesto_Wykrzykniki_ = nullptr;
+  Flag *radioButton_Tyle_ = nullptr, *radioButton_Losowo_ = nullptr;
+  SpinEdit *spinEdit_Tyle_ = nullptr, *spinEdit_Od_ = nullptr, *spinEdit_Do_ = nullptr;
+  TrackBar* trackBar_JakCzesto_Emotki_ = nullptr;
+  ListHolder* listBox_Emotki_ = nullptr;
 };
 
 // Held by the program settings window Form_Ustawienia.
 class ProgramSettings {
  public:
-  virtual ~ProgramSettings() = default;
-  virtual ComboBox& ComboBox_PoESC() = 0;
-  virtual Flag& CheckBox_GrajDzwiek() = 0;
-  virtual TextHolder& Edit_LokalizacjaDzwieku() = 0;
-  virtual FontHolder& Label_Czcionka() = 0;
-  virtual ColourHolder& Shape_Tlo() = 0;
+  ComboBox& ComboBox_PoESC() { return *comboBox_PoESC_; }
+  Flag& CheckBox_GrajDzwiek() { return *checkBox_GrajDzwiek_; }
+  TextHolder& Edit_LokalizacjaDzwieku() { return *edit_LokalizacjaDzwieku_; }
+  FontHolder& Label_Czcionka() { return *label_Czcionka_; }
+  ColourHolder& Shape_Tlo() { return *shape_Tlo_; }
+
+ protected:
+  ProgramSettings() = default;
+  ~ProgramSettings() = default;
+  ProgramSettings(const ProgramSettings&) = delete;
+  ProgramSettings& operator=(const ProgramSettings&) = delete;
+
+  ComboBox* comboBox_PoESC_ = nullptr;
+  Flag* checkBox_GrajDzwiek_ = nullptr;
+  TextHolder* edit_LokalizacjaDzwieku_ = nullptr;
+  FontHolder* label_Czcionka_ = nullptr;
+  ColourHolder* shape_Tlo_ = nullptr;
 };
 
 // ---- Plain holders -------------------------------------------------------
@@ -287,84 +337,103 @@ class PlainColourHolder : public ColourHolder {
 std::vector<std::string> PoEscItems();
 
 // The plain holders start at the values the settings table gives before any
-// load.
+// load (their Start() is defined beside the table, in settings/schema.cpp).
 class PlainMainWindowSettings : public MainWindowSettings {
  public:
-  PlainMainWindowSettings();
-  Flag& Mezczyzna() override { return mezczyzna_; }
-  Flag& Kobieta() override { return kobieta_; }
-  Flag& Grupa() override { return grupa_; }
-  Flag& Imie() override { return imie_; }
-  Flag& Bezimienia1() override { return bezImienia_; }
-  TextHolder& ImieCaption() override { return imieCaption_; }
-  Flag& AutoKopiowanie() override { return autoKopiowanie_; }
-  Flag& PasekNarzedzi1() override { return pasekNarzedzi_; }
-  Flag& Pasekstanu1() override { return pasekStanu_; }
-  Flag& Zawszenawierzchu1() override { return zawszeNaWierzchu_; }
-  Flag& TekstUtf8() override { return tekstUtf8_; }
-  Flag& TekstWindows1250() override { return tekstWindows1250_; }
+  PlainMainWindowSettings() {
+    mezczyzna_ = &values_.mezczyzna;
+    kobieta_ = &values_.kobieta;
+    grupa_ = &values_.grupa;
+    imie_ = &values_.imie;
+    bezimienia1_ = &values_.bezimienia1;
+    imieCaption_ = &values_.imieCaption;
+    autoKopiowanie_ = &values_.autoKopiowanie;
+    pasekNarzedzi1_ = &values_.pasekNarzedzi1;
+    pasekstanu1_ = &values_.pasekstanu1;
+    zawszenawierzchu1_ = &values_.zawszenawierzchu1;
+    tekstUtf8_ = &values_.tekstUtf8;
+    tekstWindows1250_ = &values_.tekstWindows1250;
+    Start();
+  }
 
  private:
-  PlainFlag mezczyzna_, kobieta_, grupa_;
-  PlainFlag imie_, bezImienia_;
-  PlainTextHolder imieCaption_;
-  PlainFlag autoKopiowanie_, pasekNarzedzi_, pasekStanu_, zawszeNaWierzchu_;
-  PlainFlag tekstUtf8_, tekstWindows1250_;
+  void Start();  // groups the radio items, sets the values before any load
+
+  struct {
+    PlainFlag mezczyzna, kobieta, grupa;
+    PlainFlag imie, bezimienia1;
+    PlainTextHolder imieCaption;
+    PlainFlag autoKopiowanie, pasekNarzedzi1, pasekstanu1, zawszenawierzchu1;
+    PlainFlag tekstUtf8, tekstWindows1250;
+  } values_;
 };
 
 class PlainGenerationOptions : public GenerationOptions {
  public:
-  PlainGenerationOptions();
-  Flag& CheckBox_RozpZdWielkimiLit() override { return rozpZdWielkimiLit_; }
-  Flag& CheckBox_CzyscPrzedWygZd() override { return czyscPrzedWygZd_; }
-  Flag& CheckBox_GenZdOnNowejLin() override { return genZdOnNowejLin_; }
-  Flag& CheckBox_Efekt_WszystkeLiteryWielkie() override { return wielkie_; }
-  Flag& CheckBox_Efekt_WszystkeLiteryMale() override { return male_; }
-  Flag& CheckBox_Efekt_Fala() override { return fala_; }
-  Flag& RadioButton_Efekt_DmDm() override { return dmDm_; }
-  Flag& RadioButton_Efekt_mDmD() override { return mDmD_; }
-  Flag& RadioButton_Efekt_Losowo() override { return falaLosowo_; }
-  Flag& CheckBox_Efekt_JezykBlogowy() override { return jezykBlogowy_; }
-  Flag& CheckBox_Efekt_UsunPLlitery() override { return usunPLlitery_; }
-  TrackBar& TrackBar_JakCzesto_Wykrzykniki() override { return jakCzestoWykrzykniki_; }
-  Flag& RadioButton_Tyle() override { return tyle_; }
-  Flag& RadioButton_Losowo() override { return losowo_; }
-  SpinEdit& SpinEdit_Tyle() override { return spinTyle_; }
-  SpinEdit& SpinEdit_Od() override { return spinOd_; }
-  SpinEdit& SpinEdit_Do() override { return spinDo_; }
-  TrackBar& TrackBar_JakCzesto_Emotki() override { return jakCzestoEmotki_; }
-  ListHolder& ListBox_Emotki() override { return emotki_; }
+  PlainGenerationOptions() {
+    checkBox_RozpZdWielkimiLit_ = &values_.rozpZdWielkimiLit;
+    checkBox_CzyscPrzedWygZd_ = &values_.czyscPrzedWygZd;
+    checkBox_GenZdOnNowejLin_ = &values_.genZdOnNowejLin;
+    checkBox_Efekt_WszystkeLiteryWielkie_ = &values_.wielkie;
+    checkBox_Efekt_WszystkeLiteryMale_ = &values_.male;
+    checkBox_Efekt_Fala_ = &values_.fala;
+    radioButton_Efekt_DmDm_ = &values_.dmDm;
+    radioButton_Efekt_mDmD_ = &values_.mDmD;
+    radioButton_Efekt_Losowo_ = &values_.falaLosowo;
+    checkBox_Efekt_JezykBlogowy_ = &values_.jezykBlogowy;
+    checkBox_Efekt_UsunPLlitery_ = &values_.usunPLlitery;
+    trackBar_JakCzesto_Wykrzykniki_ = &values_.jakCzestoWykrzykniki;
+    radioButton_Tyle_ = &values_.tyle;
+    radioButton_Losowo_ = &values_.losowo;
+    spinEdit_Tyle_ = &values_.spinTyle;
+    spinEdit_Od_ = &values_.spinOd;
+    spinEdit_Do_ = &values_.spinDo;
+    trackBar_JakCzesto_Emotki_ = &values_.jakCzestoEmotki;
+    listBox_Emotki_ = &values_.emotki;
+    Start();
+  }
 
  private:
-  PlainFlag rozpZdWielkimiLit_, czyscPrzedWygZd_, genZdOnNowejLin_;
-  PlainCaseFlag wielkie_{male_, true}, male_{wielkie_, false};
-  PlainFlag fala_;
-  PlainFlag dmDm_, mDmD_, falaLosowo_;
-  PlainFlag jezykBlogowy_, usunPLlitery_;
-  PlainTrackBar jakCzestoWykrzykniki_;
-  PlainFlag tyle_, losowo_;
-  PlainSpinEdit spinTyle_, spinOd_, spinDo_;
-  PlainTrackBar jakCzestoEmotki_;
-  PlainListHolder emotki_;
+  void Start();  // groups the radio buttons, sets the values before any load
+
+  struct {
+    PlainFlag rozpZdWielkimiLit, czyscPrzedWygZd, genZdOnNowejLin;
+    PlainCaseFlag wielkie{male, true}, male{wielkie, false};
+    PlainFlag fala;
+    PlainFlag dmDm, mDmD, falaLosowo;
+    PlainFlag jezykBlogowy, usunPLlitery;
+    PlainTrackBar jakCzestoWykrzykniki;
+    PlainFlag tyle, losowo;
+    PlainSpinEdit spinTyle, spinOd, spinDo;
+    PlainTrackBar jakCzestoEmotki;
+    PlainListHolder emotki;
+  } values_;
 };
 
 class PlainProgramSettings : public ProgramSettings {
  public:
   // defaultSound: the sound file's text before any load (the program
   // folder's "sound.wav" when that file exists, else the empty text).
-  explicit PlainProgramSettings(std::string defaultSound = {});
-  ComboBox& ComboBox_PoESC() override { return poEsc_; }
-  Flag& CheckBox_GrajDzwiek() override { return grajDzwiek_; }
-  TextHolder& Edit_LokalizacjaDzwieku() override { return lokalizacjaDzwieku_; }
-  FontHolder& Label_Czcionka() override { return czcionka_; }
-  ColourHolder& Shape_Tlo() override { return tlo_; }
+  explicit PlainProgramSettings(const std::string& defaultSound = {}) {
+    comboBox_PoESC_ = &values_.poEsc;
+    checkBox_GrajDzwiek_ = &values_.grajDzwiek;
+    edit_LokalizacjaDzwieku_ = &values_.lokalizacjaDzwieku;
+    label_Czcionka_ = &values_.czcionka;
+    shape_Tlo_ = &values_.tlo;
+    values_.lokalizacjaDzwieku.SetText(defaultSound);
+    Start();
+  }
 
  private:
-  PlainComboBox poEsc_;
-  PlainFlag grajDzwiek_;
-  PlainTextHolder lokalizacjaDzwieku_;
-  PlainFontHolder czcionka_;
-  PlainColourHolder tlo_;
+  void Start();  // sets the values before any load
+
+  struct {
+    PlainComboBox poEsc{PoEscItems(), -1};
+    PlainFlag grajDzwiek;
+    PlainTextHolder lokalizacjaDzwieku;
+    PlainFontHolder czcionka;
+    PlainColourHolder tlo;
+  } values_;
 };
 
 }  // namespace klatwomat

@@ -16,17 +16,16 @@ CaseEffects SettleCaseEffects(CaseEffects effects, std::optional<CaseEffect> cha
 
 std::optional<int> LoweredLowest(int lowest, int highest) {
   if (lowest < highest) return std::nullopt;
-  return std::max(highest - 1, SpinEdit::kMin);
+  return std::max(highest - 1, kSpinMin);
 }
 
 std::optional<int> RaisedHighest(int lowest, int highest) {
   if (highest > lowest) return std::nullopt;
-  return std::min(lowest + 1, SpinEdit::kMax);
+  return std::min(lowest + 1, kSpinMax);
 }
 
 ExclamationBounds SettleBounds(int lowest, int highest) {
-  ExclamationBounds bounds{std::clamp(lowest, SpinEdit::kMin, SpinEdit::kMax),
-                           std::clamp(highest, SpinEdit::kMin, SpinEdit::kMax)};
+  ExclamationBounds bounds{std::clamp(lowest, kSpinMin, kSpinMax), std::clamp(highest, kSpinMin, kSpinMax)};
   bounds.lowest = LoweredLowest(bounds.lowest, bounds.highest).value_or(bounds.lowest);
   bounds.highest = RaisedHighest(bounds.lowest, bounds.highest).value_or(bounds.highest);
   return bounds;

@@ -5,9 +5,10 @@
 #include <optional>
 #include <string>
 
-#include "settings/holders.h"
-
 namespace klatwomat {
+
+// The range of a spin box (SpinEdit): the number of exclamation marks.
+inline constexpr int kSpinMin = 1, kSpinMax = 1000;
 
 // The two case effects ("Wszystkie litery WIELKIE", "Wszystkie litery małe")
 // exclude each other: ticking one unticks the other. Found both ticked with
@@ -22,10 +23,10 @@ CaseEffects SettleCaseEffects(CaseEffects effects, std::optional<CaseEffect> cha
 // The random number of exclamation marks: the lowest (SpinEdit_Od) stays
 // below the highest (SpinEdit_Do).
 // After the lowest changed: when it is not below the highest it becomes the
-// highest minus 1, but not less than SpinEdit::kMin. Nothing when in order.
+// highest minus 1, but not less than kSpinMin. Nothing when in order.
 std::optional<int> LoweredLowest(int lowest, int highest);
 // After the highest changed: when it is not above the lowest it becomes the
-// lowest plus 1, but not more than SpinEdit::kMax. Nothing when in order.
+// lowest plus 1, but not more than kSpinMax. Nothing when in order.
 std::optional<int> RaisedHighest(int lowest, int highest);
 struct ExclamationBounds {
   int lowest, highest;

@@ -7,16 +7,7 @@
 namespace klatwomat {
 namespace {
 
-constexpr std::string_view kProgram = "Ustawienia programu";
-constexpr std::string_view kAdresat = "Adresat";
-constexpr std::string_view kOpcje = "Opcje generowania";
-constexpr std::string_view kWykrzykniki = "Opcje generowania (wykrzykniki)";
-constexpr std::string_view kEmotki = "Opcje generowania (emotki)";
-constexpr std::string_view kCzcionka = "Ustawienia (czcionka)";
-constexpr std::string_view kTlo = "Ustawienia (tlo)";
-constexpr std::string_view kEdycja = "Edycja";
-constexpr std::string_view kWidok = "Widok";
-constexpr std::string_view kZapis = "Zapis";
+using namespace section;
 
 // ---- Holders ---------------------------------------------------------------
 
@@ -192,8 +183,10 @@ std::vector<Setting> Table() {
   using P = ProgramSettings;
   const Font font;
   std::vector<Setting> rows{
-      BoundsRow("szerokosc", Constant(520), &WindowGeometry::Width, &WindowGeometry::SetWidth),
-      BoundsRow("wysokosc", Constant(330), &WindowGeometry::Height, &WindowGeometry::SetHeight),
+      BoundsRow("szerokosc", Constant(WindowGeometry::kDefaultWidth), &WindowGeometry::Width,
+                &WindowGeometry::SetWidth),
+      BoundsRow("wysokosc", Constant(WindowGeometry::kDefaultHeight), &WindowGeometry::Height,
+                &WindowGeometry::SetHeight),
       BoundsRow("x", CentredLeft, &WindowGeometry::Left, &WindowGeometry::SetLeft),
       BoundsRow("y", CentredTop, &WindowGeometry::Top, &WindowGeometry::SetTop),
       WindowStateRow(),
@@ -295,6 +288,22 @@ void ApplyDefaults(const Holders& h, std::string_view section) {
                row.form);
   }
 }
+
+// The plain holders start where the windows' controls do.
+void PlainMainWindowSettings::Start() {
+  PlainFlag::Group({&values_.mezczyzna, &values_.kobieta, &values_.grupa});
+  PlainFlag::Group({&values_.imie, &values_.bezimienia1});
+  PlainFlag::Group({&values_.tekstUtf8, &values_.tekstWindows1250});
+  ApplyDefaults({.form1 = this});
+}
+
+void PlainGenerationOptions::Start() {
+  PlainFlag::Group({&values_.dmDm, &values_.mDmD, &values_.falaLosowo});
+  PlainFlag::Group({&values_.tyle, &values_.losowo});
+  ApplyDefaults({.opcje = this});
+}
+
+void PlainProgramSettings::Start() { ApplyDefaults({.ustawienia = this}); }
 
 HolderSnapshot HolderSnapshot::Take(const Holders& h) {
   HolderSnapshot snapshot;

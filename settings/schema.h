@@ -17,6 +17,20 @@
 
 namespace klatwomat {
 
+// The sections of "Ustawienia.ini".
+namespace section {
+inline constexpr std::string_view kProgram = "Ustawienia programu";
+inline constexpr std::string_view kAdresat = "Adresat";
+inline constexpr std::string_view kOpcje = "Opcje generowania";
+inline constexpr std::string_view kWykrzykniki = "Opcje generowania (wykrzykniki)";
+inline constexpr std::string_view kEmotki = "Opcje generowania (emotki)";
+inline constexpr std::string_view kCzcionka = "Ustawienia (czcionka)";
+inline constexpr std::string_view kTlo = "Ustawienia (tlo)";
+inline constexpr std::string_view kEdycja = "Edycja";
+inline constexpr std::string_view kWidok = "Widok";
+inline constexpr std::string_view kZapis = "Zapis";
+}  // namespace section
+
 // The first name's caption before anything is loaded: "Tu wpisz imię ...".
 inline const std::string kImieDomyslne = "Tu wpisz imi\xEA ...";
 // The emoticon list when "Emotki.txt" is missing.

@@ -295,15 +295,16 @@ std::optional<BladZapisu> PlikUstawien::ZapiszUstawienia() noexcept {
   }
 }
 
-void PlikUstawien::ZastosujUstawienia(SettingsView& view) {
-  view.ShowToolBar(form1_.PasekNarzedzi1().Checked());
-  view.ShowStatusBar(form1_.Pasekstanu1().Checked());
-  view.SetStayOnTop(form1_.Zawszenawierzchu1().Checked());
+WygladOkna PlikUstawien::ZastosujUstawienia() const {
+  WygladOkna wyglad;
+  wyglad.pasekNarzedzi = form1_.PasekNarzedzi1().Checked();
+  wyglad.pasekStanu = form1_.Pasekstanu1().Checked();
+  wyglad.zawszeNaWierzchu = form1_.Zawszenawierzchu1().Checked();
   if (ustawienia_) {
-    view.SetMemoFont(ustawienia_->Label_Czcionka().GetFont());
-    view.SetMemoColour(ustawienia_->Shape_Tlo().GetColour());
+    wyglad.czcionka = ustawienia_->Label_Czcionka().GetFont();
+    wyglad.tlo = ustawienia_->Shape_Tlo().GetColour();
   }
-  view.RunEnablingRules();
+  return wyglad;
 }
 
 }  // namespace klatwomat

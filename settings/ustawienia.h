@@ -21,7 +21,7 @@ namespace klatwomat {
 class PlainWindowGeometry : public WindowGeometry {
  public:
   State state = State::Normal;
-  int left = 0, top = 0, width = 520, height = 330;
+  int left = 0, top = 0, width = kDefaultWidth, height = kDefaultHeight;
   int screenWidth = 1024, screenHeight = 768;
 
   State GetState() const override { return state; }
@@ -38,18 +38,14 @@ class PlainWindowGeometry : public WindowGeometry {
   int ScreenHeight() const override { return screenHeight; }
 };
 
-// What applying the settings changes in the windows.
-class SettingsView {
- public:
-  virtual ~SettingsView() = default;
-  virtual void ShowToolBar(bool shown) = 0;
-  virtual void ShowStatusBar(bool shown) = 0;
-  virtual void SetStayOnTop(bool onTop) = 0;
-  virtual void SetMemoFont(const Font& font) = 0;
-  virtual void SetMemoColour(Colour colour) = 0;
-  // The enabling rules of both option windows, then the level texts beside
-  // the generation options' track bars.
-  virtual void RunEnablingRules() = 0;
+// What applying the settings means for the main window.
+struct WygladOkna {
+  bool pasekNarzedzi = true;
+  bool pasekStanu = true;
+  bool zawszeNaWierzchu = false;
+  std::optional<Font> czcionka;  // the text area's; none before the program
+  std::optional<Colour> tlo;     // settings window exists
+  bool operator==(const WygladOkna&) const = default;
 };
 
 // A load that stopped: an emoticon file that cannot be opened. what() is the
@@ -107,7 +103,8 @@ class PlikUstawien {
   // what it can; the first file that cannot be written ends the save and is
   // returned. The holders keep their values either way.
   std::optional<BladZapisu> ZapiszUstawienia() noexcept;
-  void ZastosujUstawienia(SettingsView& view);
+  // What the settings mean for the main window, read from the holders.
+  WygladOkna ZastosujUstawienia() const;
 
   // What the saves since the last call have to tell the user (in Polish,
   // Windows-1250): a file that had to change from Windows-1250 to UTF-8.

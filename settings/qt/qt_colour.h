@@ -7,9 +7,11 @@
 #include <QFont>
 #include <QGuiApplication>
 #include <QPalette>
+#include <algorithm>
+#include <cmath>
 
+#include "qt/codepage.h"
 #include "settings/holders.h"
-#include "settings/qt/qt_holders.h"
 
 namespace klatwomat {
 
@@ -126,6 +128,24 @@ inline QColor ToQColor(Colour colour, const QPalette& palette = QGuiApplication:
     return palette.color(group, role);
   }
   return QColor(int(colour & 0xFFu), int((colour >> 8) & 0xFFu), int((colour >> 16) & 0xFFu));
+}
+
+// The contrast of two colours as WCAG measures it: 1 (the same) to 21.
+inline double ContrastRatio(const QColor& a, const QColor& b) {
+  auto luminance = [](const QColor& c) {
+    auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    const QColor rgb = c.toRgb();
+    return 0.2126 * channel(rgb.redF()) + 0.7152 * channel(rgb.greenF()) + 0.0722 * channel(rgb.blueF());
+  };
+  const double la = luminance(a), lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The text colour to draw on a background: the one asked for, unless it is
+// nearly the background (below 3:1, as black on a dark desktop), then the
+// desktop's own text colour.
+inline QColor ReadableColour(const QColor& wanted, const QColor& background, const QColor& desktopText) {
+  return ContrastRatio(wanted, background) < 3.0 ? desktopText : wanted;
 }
 
 // A colour chosen on screen is always RGB.

@@ -69,10 +69,6 @@ int WidgetGeometry::ScreenHeight() const { return QGuiApplication::primaryScreen
 
 namespace {
 
-std::filesystem::path Sciezka(const QString& dir) {
-  return std::filesystem::path(QFile::encodeName(dir).toStdString());
-}
-
 // The window a message goes over: the one in front.
 QWidget* Przod() {
   QWidget* front = QApplication::activeModalWidget();
@@ -90,7 +86,7 @@ SesjaUstawien::SesjaUstawien(std::filesystem::path katalogUstawien, std::filesys
     : QObject(parent), plik_(std::move(katalogUstawien), form1, okno, std::move(katalogDanych)) {}
 
 SesjaUstawien::SesjaUstawien(const QString& katalog, MainWindowSettings& form1, WindowGeometry& okno, QObject* parent)
-    : SesjaUstawien(Sciezka(katalog), {}, form1, okno, parent) {}
+    : SesjaUstawien(ToPath(katalog), {}, form1, okno, parent) {}
 
 SesjaUstawien::~SesjaUstawien() = default;
 
@@ -122,7 +118,7 @@ bool SesjaUstawien::ZapiszUstawienia() {
 }
 
 void SesjaUstawien::ZastosujUstawienia() {
-  plik_.ZastosujUstawienia(*this);
+  wyglad_ = plik_.ZastosujUstawienia();
   emit applied();
 }
 

@@ -21,15 +21,6 @@ class QWidget;
 
 namespace klatwomat {
 
-// What applying the settings gives the main window.
-struct WygladOkna {
-  bool pasekNarzedzi = true;
-  bool pasekStanu = true;
-  bool zawszeNaWierzchu = false;
-  std::optional<Font> czcionka;  // the text area's; none before the program
-  std::optional<Colour> tlo;     // settings window exists
-};
-
 // The geometry of a real window. A stored size or place that no screen can
 // show is fitted to the free area of the screens.
 class WidgetGeometry : public WindowGeometry {
@@ -52,7 +43,7 @@ class WidgetGeometry : public WindowGeometry {
   QWidget* window_;
 };
 
-class SesjaUstawien : public QObject, public SettingsCommands, private SettingsView {
+class SesjaUstawien : public QObject, public SettingsCommands {
   Q_OBJECT
  public:
   // katalogUstawien: the folder that holds Ustawienia.ini and Emotki.txt;
@@ -115,13 +106,6 @@ class SesjaUstawien : public QObject, public SettingsCommands, private SettingsV
   void applied();
 
  private:
-  void ShowToolBar(bool shown) override { wyglad_.pasekNarzedzi = shown; }
-  void ShowStatusBar(bool shown) override { wyglad_.pasekStanu = shown; }
-  void SetStayOnTop(bool onTop) override { wyglad_.zawszeNaWierzchu = onTop; }
-  void SetMemoFont(const Font& font) override { wyglad_.czcionka = font; }
-  void SetMemoColour(Colour colour) override { wyglad_.tlo = colour; }
-  void RunEnablingRules() override {}
-
   // The warnings of the loads not yet told (Windows-1250), all in one
   // message box.
   void PokazOstrzezenia();

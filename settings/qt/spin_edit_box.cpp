@@ -1,5 +1,6 @@
 #include "settings/qt/spin_edit_box.h"
 
+#include <QAccessibleWidget>
 #include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -7,7 +8,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "settings/qt/qt_holders.h"
+#include "qt/codepage.h"
 
 namespace {
 
@@ -19,6 +20,56 @@ QToolButton* ArrowButton(Qt::ArrowType arrow, QWidget* parent) {
   button->setFixedWidth(16);
   button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);
   return button;
+}
+
+// The box and its text field, for a screen reader: a spin control that has
+// the box's name, shows the text as its value and is stepped by the arrows.
+class SpinEditAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+ public:
+  SpinEditAccessible(QWidget* widget, SpinEditBox* box) : QAccessibleWidget(widget, QAccessible::SpinBox), box_(box) {}
+
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    if (type == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
+    return QAccessibleWidget::interface_cast(type);
+  }
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name) return box_->accessibleName();
+    if (t == QAccessible::Description) return box_->accessibleDescription();
+    if (t == QAccessible::Value) return box_->text();
+    return QAccessibleWidget::text(t);
+  }
+  // The arrows and the field are parts of this one control.
+  int childCount() const override { return 0; }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  QAccessible::State state() const override {
+    QAccessible::State s = QAccessibleWidget::state();
+    s.focusable = true;
+    s.focused = box_->editor()->hasFocus();
+    return s;
+  }
+  QAccessibleInterface* parent() const override {
+    // The field stands for the box: its parent is the box's parent.
+    return QAccessible::queryAccessibleInterface(box_->parentWidget());
+  }
+
+  QVariant currentValue() const override { return box_->Value(); }
+  void setCurrentValue(const QVariant& value) override { box_->SetValue(value.toInt()); }
+  QVariant maximumValue() const override { return klatwomat::SpinEdit::kMax; }
+  QVariant minimumValue() const override { return klatwomat::SpinEdit::kMin; }
+  QVariant minimumStepSize() const override { return 1; }
+
+ private:
+  SpinEditBox* box_;
+};
+
+QAccessibleInterface* SpinEditAccessibleFactory(const QString&, QObject* object) {
+  auto* widget = qobject_cast<QWidget*>(object);
+  if (!widget) return nullptr;
+  if (auto* box = qobject_cast<SpinEditBox*>(widget)) return new SpinEditAccessible(box, box);
+  if (auto* box = qobject_cast<SpinEditBox*>(widget->parentWidget()); box && box->editor() == widget)
+    return new SpinEditAccessible(widget, box);
+  return nullptr;
 }
 
 }  // namespace
@@ -39,6 +90,8 @@ SpinEditBox::SpinEditBox(QWidget* parent)
   layout->addWidget(edit_);
   layout->addLayout(arrows);
   setFocusProxy(edit_);
+  static const bool accessible = (QAccessible::installFactory(SpinEditAccessibleFactory), true);
+  (void)accessible;
   edit_->installEventFilter(this);
   SetValue(kMin);
 
@@ -53,6 +106,12 @@ int SpinEditBox::Value() const { return klatwomat::SpinTextValue(klatwomat::From
 void SpinEditBox::SetValue(int value) { edit_->setText(QString::number(std::clamp(value, kMin, kMax))); }
 
 QString SpinEditBox::text() const { return edit_->text(); }
+
+void SpinEditBox::SetReaderName(const QString& name, const QString& description) {
+  setAccessibleName(name);
+  setAccessibleDescription(description);
+  if (!description.isEmpty()) setToolTip(description);
+}
 
 void SpinEditBox::SetValueAndNotify(int value) {
   const QString before = edit_->text();

@@ -2,7 +2,8 @@
 // A spin box that takes whatever text the user types while typing (a text
 // that is not a number reads as 1), and shows the number it uses once the
 // editing ends. QSpinBox would rewrite the text at each keystroke, so this
-// one is a line edit with two arrow buttons.
+// one is a line edit with two arrow buttons, shown to a screen reader as one
+// spin control.
 
 #include <QWidget>
 
@@ -23,6 +24,10 @@ class SpinEditBox : public QWidget, public klatwomat::SpinEdit {
 
   QString text() const;
   QLineEdit* editor() const { return edit_; }
+
+  // A screen reader meets the box as one spin control with this name (and
+  // description), whichever of its parts has the focus.
+  void SetReaderName(const QString& name, const QString& description = QString());
 
  signals:
   // Every change of the text by the user or by the box itself: a keystroke,

@@ -3,17 +3,13 @@
 // ESC does on the main window, the sound, the text area's font and
 // background.
 
-#include <memory>
-
-#include "qt/options_dialog.h"
 #include "settings/holders.h"
+#include "settings/qt/holder_controls.h"
+#include "settings/qt/options_dialog.h"
 #include "settings/qt/sesja_ustawien.h"
 
 class QColorDialog;
-class QComboBox;
-class QCheckBox;
 class QFileDialog;
-class QLineEdit;
 class QToolButton;
 class ColourShape;
 class FontChooser;
@@ -24,13 +20,6 @@ class TForm_Ustawienia : public OptionsDialog, public klatwomat::ProgramSettings
  public:
   // defaultSound: KatalogProgramu + "sound.wav" when that file exists, else empty.
   TForm_Ustawienia(klatwomat::SesjaUstawien& sesja, const std::string& defaultSound, QWidget* parent = nullptr);
-  ~TForm_Ustawienia() override;
-
-  klatwomat::ComboBox& ComboBox_PoESC() override { return *poEsc_; }
-  klatwomat::Flag& CheckBox_GrajDzwiek() override { return *grajDzwiek_; }
-  klatwomat::TextHolder& Edit_LokalizacjaDzwieku() override { return *lokalizacjaDzwieku_; }
-  klatwomat::FontHolder& Label_Czcionka() override;
-  klatwomat::ColourHolder& Shape_Tlo() override;
 
   // The test button is enabled exactly while the path names a file.
   void WlWyl();
@@ -40,10 +29,9 @@ class TForm_Ustawienia : public OptionsDialog, public klatwomat::ProgramSettings
   void showEvent(QShowEvent* event) override;
 
  private:
-  QWidget* BudujGlowne(const std::string& defaultSound);
-  QWidget* BudujWyglad();
-  void BudujPrzyciski();
-  void BudujOkna();
+  QWidget* BuildGlowne(const std::string& defaultSound);
+  QWidget* BuildWyglad();
+  void BuildChoosers();
 
   void FormActivate();
   void Button_TestDziekuClick();
@@ -54,16 +42,12 @@ class TForm_Ustawienia : public OptionsDialog, public klatwomat::ProgramSettings
   void Button_ZmienTloClick();
   void Button_PrzywrocDomTloClick();
 
-  QComboBox* comboPoEsc_ = nullptr;
-  QCheckBox* checkGrajDzwiek_ = nullptr;
-  QLineEdit* editDzwiek_ = nullptr;
-  QToolButton* buttonTest_ = nullptr;
+  // The controls the handlers work on, beside their slots.
+  LineEditText* dzwiek_ = nullptr;
+  QToolButton* button_TestDzieku_ = nullptr;
   FontSample* czcionka_ = nullptr;
   ColourShape* tlo_ = nullptr;
-  FontChooser* fontDialog_ = nullptr;
-  QColorDialog* colorDialog_ = nullptr;
-  QFileDialog* openDialog_ = nullptr;
-  std::unique_ptr<klatwomat::ComboBox> poEsc_;
-  std::unique_ptr<klatwomat::Flag> grajDzwiek_;
-  std::unique_ptr<klatwomat::TextHolder> lokalizacjaDzwieku_;
+  FontChooser* fontDialog1_ = nullptr;
+  QColorDialog* colorDialog1_ = nullptr;
+  QFileDialog* openDialog1_ = nullptr;
 };

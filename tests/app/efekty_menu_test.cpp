@@ -90,55 +90,30 @@ class EfektyMenuTest : public QObject {
     QTest::addColumn<QString>("item");
     QTest::addColumn<QString>("after");
     QTest::addColumn<QString>("caption");
-    QTest::newRow("upper case, nothing selected") << "ala ma kota" << 0 << 0 << "Wszystkie_na_wielkie"
-                                                  << "ALA MA KOTA"
-                                                  << "Wszystkie na WIELKIE";
-    QTest::newRow("sentence starts count from the selection")
-        << "ala ma kota. ala ma psa" << 4 << 12 << "PierwszeNaWielkie"
-        << "ala Ma kota. Ala ma psa"
-        << "Pierwsze litery zdań na WIELKIE";
-    QTest::newRow("a line break is two characters") << "ala.\nola. ela" << 0 << 0 << "PierwszeNaWielkie"
-                                                    << "Ala.\nola. Ela"
-                                                    << "Pierwsze litery zdań na WIELKIE";
-    QTest::newRow("wave over a line break") << "abc\nde" << 0 << 0 << "mDmD"
-                                            << "aBc\nDe"
-                                            << "fAlA";
-    QTest::newRow("Polish letters") << "Zażółć gęślą jaźń" << 0 << 0 << "UsunPLlitery"
-                                    << "Zazolc gesla jazn"
-                                    << "Usuń polskie litery";
-    QTest::newRow("lower case of Polish capitals") << "ŻÓŁW Ął" << 0 << 0 << "Wszystkie_na_male"
-                                                   << "żółw ął"
-                                                   << "Wszystkie na małe";
+    // clang-format off
+    QTest::newRow("upper case, nothing selected")             << "ala ma kota"             << 0 << 0  << "Wszystkie_na_wielkie" << "ALA MA KOTA"             << "Wszystkie na WIELKIE";
+    QTest::newRow("sentence starts count from the selection") << "ala ma kota. ala ma psa" << 4 << 12 << "PierwszeNaWielkie"    << "ala Ma kota. Ala ma psa" << "Pierwsze litery zdań na WIELKIE";
+    QTest::newRow("a line break is two characters")           << "ala.\nola. ela"          << 0 << 0  << "PierwszeNaWielkie"    << "Ala.\nola. Ela"          << "Pierwsze litery zdań na WIELKIE";
+    QTest::newRow("wave over a line break")                   << "abc\nde"                 << 0 << 0  << "mDmD"                 << "aBc\nDe"                 << "fAlA";
+    QTest::newRow("Polish letters")                           << "Zażółć gęślą jaźń"       << 0 << 0  << "UsunPLlitery"         << "Zazolc gesla jazn"       << "Usuń polskie litery";
+    QTest::newRow("lower case of Polish capitals")            << "ŻÓŁW Ął"                 << 0 << 0  << "Wszystkie_na_male"    << "żółw ął"                 << "Wszystkie na małe";
     // Every character an effect does not change comes out as it went in.
-    QTest::newRow("no Windows-1250 form kept") << "ab 😀 ω" << 0 << 0 << "Wszystkie_na_wielkie"
-                                               << "AB 😀 Ω"
-                                               << "Wszystkie na WIELKIE";
+    QTest::newRow("no Windows-1250 form kept")                << "ab 😀 ω"                  << 0 << 0  << "Wszystkie_na_wielkie" << "AB 😀 Ω"                  << "Wszystkie na WIELKIE";
+    // clang-format on
     const QString mixed = QStringLiteral("Señor 😀 zażółć Привет e\u0301");
-    QTest::newRow("mixed, upper") << mixed << 0 << 0 << "Wszystkie_na_wielkie"
-                                  << QStringLiteral("SEÑOR 😀 ZAŻÓŁĆ ПРИВЕТ E\u0301") << "Wszystkie na WIELKIE";
-    QTest::newRow("mixed, lower") << mixed << 0 << 0 << "Wszystkie_na_male"
-                                  << QStringLiteral("señor 😀 zażółć привет e\u0301") << "Wszystkie na małe";
-    QTest::newRow("mixed, sentences") << QStringLiteral("ñ. 😀. ж") << 0 << 0 << "PierwszeNaWielkie"
-                                      << QStringLiteral("Ñ. 😀. Ж") << "Pierwsze litery zdań na WIELKIE";
-    QTest::newRow("mixed, wave") << mixed << 0 << 0 << "DmDm" << QStringLiteral("SeÑoR 😀 ZaŻóŁć пРиВеТ E\u0301")
-                                 << "FaLa";
-    QTest::newRow("mixed, inverse wave") << mixed << 0 << 0 << "mDmD" << QStringLiteral("sEñOr 😀 zAżÓłĆ ПрИвЕт e\u0301")
-                                         << "fAlA";
-    QTest::newRow("mixed, blog") << mixed << 0 << 0 << "Blog" << QStringLiteral("Señor 😀 zażoołć Привет e\u0301")
-                                 << "Język blogowy";
-    QTest::newRow("mixed, Polish letters") << mixed << 0 << 0 << "UsunPLlitery"
-                                           << QStringLiteral("Señor 😀 zazolc Привет e\u0301") << "Usuń polskie litery";
-    QTest::newRow("selection inside a mixed text")
-        << mixed << 6 << 2 << "Wszystkie_na_wielkie" << mixed << "Wszystkie na WIELKIE";
-    QTest::newRow("outside the selection nothing is read") << "ab 😀" << 0 << 2 << "Wszystkie_na_wielkie"
-                                                           << "AB 😀"
-                                                           << "Wszystkie na WIELKIE";
-    QTest::newRow("no change still enables undo") << "ABC" << 0 << 0 << "Wszystkie_na_wielkie"
-                                                  << "ABC"
-                                                  << "Wszystkie na WIELKIE";
-    QTest::newRow("empty text") << "" << 0 << 0 << "DmDm"
-                                << ""
-                                << "FaLa";
+    // clang-format off
+    QTest::newRow("mixed, upper") << mixed << 0 << 0 << "Wszystkie_na_wielkie" << QStringLiteral("SEÑOR 😀 ZAŻÓŁĆ ПРИВЕТ E\u0301") << "Wszystkie na WIELKIE";
+    QTest::newRow("mixed, lower") << mixed << 0 << 0 << "Wszystkie_na_male" << QStringLiteral("señor 😀 zażółć привет e\u0301") << "Wszystkie na małe";
+    QTest::newRow("mixed, sentences") << QStringLiteral("ñ. 😀. ж") << 0 << 0 << "PierwszeNaWielkie" << QStringLiteral("Ñ. 😀. Ж") << "Pierwsze litery zdań na WIELKIE";
+    QTest::newRow("mixed, wave") << mixed << 0 << 0 << "DmDm" << QStringLiteral("SeÑoR 😀 ZaŻóŁć пРиВеТ E\u0301") << "FaLa";
+    QTest::newRow("mixed, inverse wave") << mixed << 0 << 0 << "mDmD" << QStringLiteral("sEñOr 😀 zAżÓłĆ ПрИвЕт e\u0301") << "fAlA";
+    QTest::newRow("mixed, blog") << mixed << 0 << 0 << "Blog" << QStringLiteral("Señor 😀 zażoołć Привет e\u0301") << "Język blogowy";
+    QTest::newRow("mixed, Polish letters") << mixed << 0 << 0 << "UsunPLlitery" << QStringLiteral("Señor 😀 zazolc Привет e\u0301") << "Usuń polskie litery";
+    QTest::newRow("selection inside a mixed text") << mixed << 6 << 2 << "Wszystkie_na_wielkie" << mixed << "Wszystkie na WIELKIE";
+    QTest::newRow("outside the selection nothing is read") << "ab 😀" << 0 << 2 << "Wszystkie_na_wielkie" << "AB 😀" << "Wszystkie na WIELKIE";
+    QTest::newRow("no change still enables undo") << "ABC" << 0 << 0 << "Wszystkie_na_wielkie" << "ABC" << "Wszystkie na WIELKIE";
+    QTest::newRow("empty text") << "" << 0 << 0 << "DmDm" << "" << "FaLa";
+    // clang-format on
   }
   void effectThenUndo() {
     QFETCH(QString, text);
@@ -182,16 +157,13 @@ class EfektyMenuTest : public QObject {
     QTest::addColumn<QString>("change");
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("undoLeft");
-    QTest::newRow("typing") << "type"
-                            << "ALAx" << false;
-    QTest::newRow("generating") << "append"
-                                << "ALA\nOla ma psa." << false;
-    QTest::newRow("cutting") << "cut"
-                             << "" << false;
-    QTest::newRow("clearing keeps it") << "clear"
-                                       << "" << true;
-    QTest::newRow("copying keeps it") << "copy"
-                                      << "ALA" << true;
+    // clang-format off
+    QTest::newRow("typing")            << "type"   << "ALAx"             << false;
+    QTest::newRow("generating")        << "append" << "ALA\nOla ma psa." << false;
+    QTest::newRow("cutting")           << "cut"    << ""                 << false;
+    QTest::newRow("clearing keeps it") << "clear"  << ""                 << true;
+    QTest::newRow("copying keeps it")  << "copy"   << "ALA"              << true;
+    // clang-format on
   }
   void otherChangesEndTheUndo() {
     QFETCH(QString, change);

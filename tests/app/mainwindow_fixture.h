@@ -20,20 +20,12 @@
 #include "settings/qt/opcje_generowania.h"
 #include "settings/qt/ustawienia_window.h"
 #include "tests/support/modal.h"
+#include "tests/support/qt_files.h"
 
 namespace fixture {
 
-inline void WriteFile(const QString& path, const QByteArray& bytes) {
-  QDir().mkpath(QFileInfo(path).absolutePath());
-  QFile file(path);
-  QVERIFY(file.open(QIODevice::WriteOnly));
-  file.write(bytes);
-}
-
-inline QByteArray ReadFile(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+using klatwomat::testing::ReadFile;
+using klatwomat::testing::WriteFile;
 
 // Five entries per list, each naming its list, so that a sentence always
 // finds an entry the text does not hold yet.

@@ -40,12 +40,14 @@ class MainWindowGenerationTest : public QObject {
     QTest::addColumn<QString>("command");
     QTest::addColumn<int>("sentences");
     QTest::addColumn<bool>("progressShown");
-    QTest::newRow("F1 from the text area") << "F1" << 1 << false;
-    QTest::newRow("F3 from the text area") << "F3" << 3 << true;
-    QTest::newRow("F12 from the text area") << "F12" << 200 << true;
-    QTest::newRow("Generuj zdanie button") << "Button_GenerujZdanie" << 1 << false;
-    QTest::newRow("Zyczenia button") << "Button_Zyczenia" << 1 << false;
-    QTest::newRow("popup item 5 zdan") << "zd_5" << 5 << true;
+    // clang-format off
+    QTest::newRow("F1 from the text area")  << "F1"                   << 1   << false;
+    QTest::newRow("F3 from the text area")  << "F3"                   << 3   << true;
+    QTest::newRow("F12 from the text area") << "F12"                  << 200 << true;
+    QTest::newRow("Generuj zdanie button")  << "Button_GenerujZdanie" << 1   << false;
+    QTest::newRow("Zyczenia button")        << "Button_Zyczenia"      << 1   << false;
+    QTest::newRow("popup item 5 zdan")      << "zd_5"                 << 5   << true;
+    // clang-format on
   }
   void commandWritesItsSentences() {
     QFETCH(QString, command);
@@ -73,9 +75,11 @@ class MainWindowGenerationTest : public QObject {
 
   void escDuringRunStopsAfterCurrentSentence_data() {
     QTest::addColumn<int>("poEsc");
-    QTest::newRow("nic nie rob") << 0;
+    // clang-format off
+    QTest::newRow("nic nie rob")         << 0;
     QTest::newRow("minimalizuj program") << 1;
-    QTest::newRow("wylacz program") << 2;
+    QTest::newRow("wylacz program")      << 2;
+    // clang-format on
   }
   void escDuringRunStopsAfterCurrentSentence() {
     QFETCH(int, poEsc);

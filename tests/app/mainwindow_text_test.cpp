@@ -43,9 +43,11 @@ class MainWindowTextTest : public QObject {
     QTest::addColumn<int>("selectFrom");
     QTest::addColumn<int>("selectTo");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("selection") << "Ala ma kota.\nI psa." << 4 << 14 << "ma kota.\nI";
-    QTest::newRow("no selection") << "Ala ma kota.\nI psa." << 3 << 3 << "Ala ma kota.\nI psa.";
-    QTest::newRow("empty text") << "" << 0 << 0 << "";
+    // clang-format off
+    QTest::newRow("selection")    << "Ala ma kota.\nI psa." << 4 << 14 << "ma kota.\nI";
+    QTest::newRow("no selection") << "Ala ma kota.\nI psa." << 3 << 3  << "Ala ma kota.\nI psa.";
+    QTest::newRow("empty text")   << ""                     << 0 << 0  << "";
+    // clang-format on
   }
   void ctrlKCopiesSelectionOrWholeText() {
     QFETCH(QString, text);
@@ -89,10 +91,12 @@ class MainWindowTextTest : public QObject {
   void textAreaShapesOnlyWhatNeedsIt_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("shaped");
+    // clang-format off
     QTest::newRow("Polish and punctuation") << QString::fromUtf8("„Zażółć gęślą jaźń” – 5 € … ™") << false;
-    QTest::newRow("a combining ogonek") << QString::fromUtf8("e\u0328") << true;
-    QTest::newRow("joined emoji") << QString::fromUtf8("\U0001F468\u200D\U0001F469") << true;
-    QTest::newRow("Arabic") << QString::fromUtf8("مرحبا") << true;
+    QTest::newRow("a combining ogonek")     << QString::fromUtf8("e\u0328")                       << true;
+    QTest::newRow("joined emoji")           << QString::fromUtf8("\U0001F468\u200D\U0001F469")    << true;
+    QTest::newRow("Arabic")                 << QString::fromUtf8("مرحبا")                         << true;
+    // clang-format on
   }
   void textAreaShapesOnlyWhatNeedsIt() {
     QFETCH(QString, typed);
@@ -130,18 +134,13 @@ class MainWindowTextTest : public QObject {
     QTest::addColumn<QString>("kind");  // the dialog's filter; empty: left as offered
     QTest::addColumn<QString>("text");
     QTest::addColumn<QByteArray>("bytes");
-    QTest::newRow("empty text, empty file") << ""
-                                            << "" << QByteArray();
-    QTest::newRow("default: UTF-8, no final line break added") << ""
-                                                               << "Zdanie." << QByteArray("Zdanie.");
-    QTest::newRow("default: UTF-8, Polish letters, LF") << ""
-                                                        << "zażółć\ngęślą\n"
-                                                        << QByteArray("zażółć\ngęślą\n");
-    QTest::newRow("UTF-8 keeps what Windows-1250 lacks")
-        << "Tekst UTF-8 (*.txt)" << QString::fromUtf8("A\u0100B\U0001F600\n") << QByteArray("A\u0100B\U0001F600\n");
-    QTest::newRow("Windows-1250, CR LF") << "Tekst Windows-1250 (*.txt)"
-                                         << "zażółć\ngęślą\n"
-                                         << QByteArray("za\xBF\xF3\xB3\xE6\r\ng\xEA\x9Cl\xB9\r\n");
+    // clang-format off
+    QTest::newRow("empty text, empty file")                    << ""                           << ""                                        << QByteArray();
+    QTest::newRow("default: UTF-8, no final line break added") << ""                           << "Zdanie."                                 << QByteArray("Zdanie.");
+    QTest::newRow("default: UTF-8, Polish letters, LF")        << ""                           << "zażółć\ngęślą\n"                         << QByteArray("zażółć\ngęślą\n");
+    QTest::newRow("UTF-8 keeps what Windows-1250 lacks")       << "Tekst UTF-8 (*.txt)"        << QString::fromUtf8("A\u0100B\U0001F600\n") << QByteArray("A\u0100B\U0001F600\n");
+    QTest::newRow("Windows-1250, CR LF")                       << "Tekst Windows-1250 (*.txt)" << "zażółć\ngęślą\n"                         << QByteArray("za\xBF\xF3\xB3\xE6\r\ng\xEA\x9Cl\xB9\r\n");
+    // clang-format on
   }
   void saveWritesTheChosenKind() {
     QFETCH(QString, kind);
@@ -251,15 +250,11 @@ class MainWindowTextTest : public QObject {
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("then");
     QTest::addColumn<QString>("offered");
-    QTest::newRow("Nowy, then Zapisz") << "Nowy1"
-                                       << "Zapisz1"
-                                       << "";
-    QTest::newRow("Nowy, then Zapisz jako") << "Nowy1"
-                                            << "Zapiszjako1"
-                                            << "";
-    QTest::newRow("Wyczyść, then Zapisz jako") << "Wyczy1"
-                                               << "Zapiszjako1"
-                                               << "test1.txt";
+    // clang-format off
+    QTest::newRow("Nowy, then Zapisz")         << "Nowy1"  << "Zapisz1"     << "";
+    QTest::newRow("Nowy, then Zapisz jako")    << "Nowy1"  << "Zapiszjako1" << "";
+    QTest::newRow("Wyczyść, then Zapisz jako") << "Wyczy1" << "Zapiszjako1" << "test1.txt";
+    // clang-format on
   }
   void saveDialogOffersTheCurrentName() {
     QFETCH(QString, first);
@@ -310,8 +305,10 @@ class MainWindowTextTest : public QObject {
   void failedSaveOnTheDiskSaysWhy_data() {
     QTest::addColumn<bool>("readOnly");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("full disk") << false << "brak miejsca na dysku";
-    QTest::newRow("read-only disk") << true << "system plików tylko do odczytu";
+    // clang-format off
+    QTest::newRow("full disk")      << false << "brak miejsca na dysku";
+    QTest::newRow("read-only disk") << true  << "system plików tylko do odczytu";
+    // clang-format on
   }
   void failedSaveOnTheDiskSaysWhy() {
     QFETCH(bool, readOnly);

@@ -158,9 +158,11 @@ class MainWindowTest : public QObject {
     QTest::addColumn<int>("poEsc");
     QTest::addColumn<bool>("minimised");
     QTest::addColumn<bool>("ended");
-    QTest::newRow("nic nie rob") << 0 << false << false;
-    QTest::newRow("minimalizuj program") << 1 << true << false;
-    QTest::newRow("wylacz program") << 2 << false << true;
+    // clang-format off
+    QTest::newRow("nic nie rob")         << 0 << false << false;
+    QTest::newRow("minimalizuj program") << 1 << true  << false;
+    QTest::newRow("wylacz program")      << 2 << false << true;
+    // clang-format on
   }
   void escWithoutRun() {
     QFETCH(int, poEsc);
@@ -198,14 +200,12 @@ class MainWindowTest : public QObject {
     QTest::addColumn<QString>("answer");  // "<cancel>" cancels the box
     QTest::addColumn<QString>("caption");
     QTest::addColumn<bool>("imieChecked");
-    QTest::newRow("a name") << "Zenek"
-                            << "Zenek" << true;
-    QTest::newRow("a name with &") << "Bolek & Lolek"
-                                   << "Bolek & Lolek" << true;
-    QTest::newRow("empty") << ""
-                           << "" << false;
-    QTest::newRow("cancelled") << "<cancel>"
-                               << "Stefan" << true;
+    // clang-format off
+    QTest::newRow("a name")        << "Zenek"         << "Zenek"         << true;
+    QTest::newRow("a name with &") << "Bolek & Lolek" << "Bolek & Lolek" << true;
+    QTest::newRow("empty")         << ""              << ""              << false;
+    QTest::newRow("cancelled")     << "<cancel>"      << "Stefan"        << true;
+    // clang-format on
   }
   void firstNameInput() {
     QFETCH(QString, answer);
@@ -239,18 +239,12 @@ class MainWindowTest : public QObject {
     QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("box");  // a check box of that window, off before
     QTest::addColumn<QString>("how");
-    QTest::newRow("generation options, Anuluj") << "Opcjegenerowania1"
-                                                << "CheckBox_Efekt_JezykBlogowy"
-                                                << "Anuluj";
-    QTest::newRow("generation options, ESC") << "Opcjegenerowania1"
-                                             << "CheckBox_Efekt_JezykBlogowy"
-                                             << "ESC";
-    QTest::newRow("program settings, Anuluj") << "Ustawieniaprogramu1"
-                                              << "CheckBox_GrajDzwiek"
-                                              << "Anuluj";
-    QTest::newRow("program settings, ESC") << "Ustawieniaprogramu1"
-                                           << "CheckBox_GrajDzwiek"
-                                           << "ESC";
+    // clang-format off
+    QTest::newRow("generation options, Anuluj") << "Opcjegenerowania1"   << "CheckBox_Efekt_JezykBlogowy" << "Anuluj";
+    QTest::newRow("generation options, ESC")    << "Opcjegenerowania1"   << "CheckBox_Efekt_JezykBlogowy" << "ESC";
+    QTest::newRow("program settings, Anuluj")   << "Ustawieniaprogramu1" << "CheckBox_GrajDzwiek"         << "Anuluj";
+    QTest::newRow("program settings, ESC")      << "Ustawieniaprogramu1" << "CheckBox_GrajDzwiek"         << "ESC";
+    // clang-format on
   }
   void cancellingAnOptionWindowKeepsTheAddressee() {
     QFETCH(QString, command);
@@ -329,12 +323,14 @@ class MainWindowTest : public QObject {
   void storedGeometryFitsTheScreen_data() {
     QTest::addColumn<QRect>("stored");    // x, y, szerokosc, wysokosc
     QTest::addColumn<QString>("fitted");  // "as stored", or how it is fitted
-    QTest::newRow("fits") << QRect(100, 50, 400, 300) << "as stored";
-    QTest::newRow("at the free area's corner") << QRect(0, 0, 534, 321) << "as stored";
-    QTest::newRow("far too wide and high") << QRect(100, 50, 99999, 99999) << "whole area";
-    QTest::newRow("far left and above") << QRect(-5000, -5000, 400, 300) << "top left";
-    QTest::newRow("far right and below") << QRect(70000, 70000, 400, 300) << "bottom right";
-    QTest::newRow("hanging over the edges") << QRect(-20, 500, 400, 300) << "inside";
+    // clang-format off
+    QTest::newRow("fits")                      << QRect(100, 50, 400, 300)      << "as stored";
+    QTest::newRow("at the free area's corner") << QRect(0, 0, 534, 321)         << "as stored";
+    QTest::newRow("far too wide and high")     << QRect(100, 50, 99999, 99999)  << "whole area";
+    QTest::newRow("far left and above")        << QRect(-5000, -5000, 400, 300) << "top left";
+    QTest::newRow("far right and below")       << QRect(70000, 70000, 400, 300) << "bottom right";
+    QTest::newRow("hanging over the edges")    << QRect(-20, 500, 400, 300)     << "inside";
+    // clang-format on
   }
   void storedGeometryFitsTheScreen() {
     QFETCH(QRect, stored);
@@ -370,10 +366,12 @@ class MainWindowTest : public QObject {
   // in force and closing still closes.
   void settingsThatCannotBeSavedAreSaidOnce_data() {
     QTest::addColumn<QString>("how");
-    QTest::newRow("a view toggle") << "Pasekstanu1";
-    QTest::newRow("closing the window") << "close";
+    // clang-format off
+    QTest::newRow("a view toggle")             << "Pasekstanu1";
+    QTest::newRow("closing the window")        << "close";
     QTest::newRow("Zakończ, which closes too") << "Zakocz1";
-    QTest::newRow("ESC set to quit") << "ESC";
+    QTest::newRow("ESC set to quit")           << "ESC";
+    // clang-format on
   }
   void settingsThatCannotBeSavedAreSaidOnce() {
     QFETCH(QString, how);
@@ -408,8 +406,10 @@ class MainWindowTest : public QObject {
   // the disabled "Cofnij efekt", whichever icons the desktop offers.
   void toolbarButtonsLookEnabled_data() {
     QTest::addColumn<QString>("theme");
+    // clang-format off
     QTest::newRow("no icon theme") << "";
-    QTest::newRow("Adwaita") << "Adwaita";
+    QTest::newRow("Adwaita")       << "Adwaita";
+    // clang-format on
   }
   void toolbarButtonsLookEnabled() {
     QFETCH(QString, theme);

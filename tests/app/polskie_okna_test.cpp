@@ -65,22 +65,16 @@ class PolskieOknaTest : public QObject {
   void everyBoxSpeaksPolish_data() {
     QTest::addColumn<QString>("how");
     QTest::addColumn<QString>("button");  // a button the box must have
-    QTest::newRow("first name") << "Imie"
-                                << "Anuluj";
-    QTest::newRow("new emoticon") << "Button_NowaEmotka"
-                                  << "Anuluj";
-    QTest::newRow("edited emoticon") << "Button_EdycjaEmotki"
-                                     << "Anuluj";
-    QTest::newRow("save as") << "Zapiszjako1"
-                             << "Anuluj";
-    QTest::newRow("sound file") << "Button_WybierzDzwiek"
-                                << "Anuluj";
-    QTest::newRow("background colour") << "Button_ZmienTlo"
-                                       << "Anuluj";
-    QTest::newRow("font") << "ButtonZmienCzcionke"
-                          << "Anuluj";
-    QTest::newRow("error") << "zd1"
-                           << "OK";
+    // clang-format off
+    QTest::newRow("first name")        << "Imie"                 << "Anuluj";
+    QTest::newRow("new emoticon")      << "Button_NowaEmotka"    << "Anuluj";
+    QTest::newRow("edited emoticon")   << "Button_EdycjaEmotki"  << "Anuluj";
+    QTest::newRow("save as")           << "Zapiszjako1"          << "Anuluj";
+    QTest::newRow("sound file")        << "Button_WybierzDzwiek" << "Anuluj";
+    QTest::newRow("background colour") << "Button_ZmienTlo"      << "Anuluj";
+    QTest::newRow("font")              << "ButtonZmienCzcionke"  << "Anuluj";
+    QTest::newRow("error")             << "zd1"                  << "OK";
+    // clang-format on
   }
   void everyBoxSpeaksPolish() {
     QFETCH(QString, how);

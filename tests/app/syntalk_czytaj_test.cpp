@@ -8,6 +8,7 @@
 #include "tests/app/fake_speech_server.h"
 #include "tests/app/mainwindow_fixture.h"
 #include "tests/support/environment.h"
+#include "tests/support/gate.h"
 
 namespace {
 
@@ -28,17 +29,19 @@ struct NoSpeechServer {
   ScopedEnv path{"PATH", dir.path().toUtf8()};
 };
 
-// No speech server, and a "speech-dispatcher" that takes a second to fail.
+// No speech server, and a "speech-dispatcher" that fails once the test opens
+// its gate.
 struct SlowFailingServerProgram : NoSpeechServer {
   SlowFailingServerProgram() {
-    fixture::WriteFile(
-        dir.filePath("speech-dispatcher"),
-        ("#!/bin/sh\n/usr/bin/touch '" + Started() + "'\n/usr/bin/sleep 1\n/usr/bin/touch '" + Done() + "'\nexit 1\n")
-            .toUtf8());
+    fixture::WriteFile(dir.filePath("speech-dispatcher"),
+                       ("#!/bin/sh\n/usr/bin/touch '" + Started() + "'\n" + gate.WaitCommand() + "\n/usr/bin/touch '" +
+                        Done() + "'\nexit 1\n")
+                           .toUtf8());
     QFile::setPermissions(dir.filePath("speech-dispatcher"), QFile::ReadOwner | QFile::ExeOwner);
   }
   QString Started() const { return dir.filePath("started"); }
   QString Done() const { return dir.filePath("done"); }
+  klatwomat::testing::Gate gate;
 };
 
 }  // namespace
@@ -60,10 +63,11 @@ void SyntalkCzytajTest::readsTheSelectionOrTheWholeText_data() {
   QTest::addColumn<int>("from");
   QTest::addColumn<int>("to");
   QTest::addColumn<QStringList>("spoken");
-  QTest::newRow("whole text, line breaks kept")
-      << "Ty łosiu!\nSpadaj." << 0 << 0 << QStringList{"Ty łosiu!\r\n", "Spadaj."};
-  QTest::newRow("the selection only") << "Raz. Dwa\nTrzy. Cztery." << 5 << 14 << QStringList{"Dwa\r\n", "Trzy."};
-  QTest::newRow("empty text sends nothing") << "" << 0 << 0 << QStringList{};
+  // clang-format off
+  QTest::newRow("whole text, line breaks kept") << "Ty łosiu!\nSpadaj."      << 0 << 0  << QStringList{"Ty łosiu!\r\n", "Spadaj."};
+  QTest::newRow("the selection only")           << "Raz. Dwa\nTrzy. Cztery." << 5 << 14 << QStringList{"Dwa\r\n", "Trzy."};
+  QTest::newRow("empty text sends nothing")     << ""                        << 0 << 0  << QStringList{};
+  // clang-format on
 }
 
 void SyntalkCzytajTest::readsTheSelectionOrTheWholeText() {
@@ -133,8 +137,10 @@ void SyntalkCzytajTest::closingTheWindowEndsTheConversation() {
 
 void SyntalkCzytajTest::theWindowStaysLiveWhileAServerStarts_data() {
   QTest::addColumn<bool>("closeMeanwhile");
-  QTest::newRow("the message follows the failed start") << false;
+  // clang-format off
+  QTest::newRow("the message follows the failed start")    << false;
   QTest::newRow("closing the window gives up the attempt") << true;
+  // clang-format on
 }
 
 // "Czytaj" returns at once while a server is being started; the message
@@ -155,10 +161,12 @@ void SyntalkCzytajTest::theWindowStaysLiveWhileAServerStarts() {
   if (closeMeanwhile) {
     program.window->close();
     QVERIFY(!program.window->isVisible());
+    QVERIFY(slow.gate.Open());
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(slow.Done()), 10000);
     QTest::qWait(1500);
     QCOMPARE(messages.seen, 0);
   } else {
+    QVERIFY(slow.gate.Open());
     QTRY_COMPARE_WITH_TIMEOUT(messages.texts, QStringList{kSerwerNieOdpowiada}, 10000);
     QVERIFY(QFile::exists(slow.Done()));
   }

@@ -10,6 +10,7 @@
 #include "common/codepage.h"
 #include "tests/app/fake_speech_server.h"
 #include "tests/support/environment.h"
+#include "tests/support/gate.h"
 
 using klatwomat::SyntalkLink;
 using klatwomat::Utf8ToCp1250;
@@ -83,10 +84,12 @@ struct StartableServer {
   FakeServerProgram fake;
 };
 
-// One that comes up a second after it is started; `done` exists from then on.
+// One that comes up once the test opens its gate; `done` exists from then on.
 struct SlowServer {
   SlowServer()
-      : start(QStringLiteral("/usr/bin/sleep 1; /bin/ln -s \"$SERVER\" \"$LINK\"; /usr/bin/touch '") + done + "'") {}
+      : start(gate.WaitCommand() + QStringLiteral("; /bin/ln -s \"$SERVER\" \"$LINK\"; /usr/bin/touch '") + done +
+              "'") {}
+  klatwomat::testing::Gate gate;
   QTemporaryDir doneDir;
   QString done = doneDir.filePath("done");
   StartableServer start;
@@ -115,17 +118,17 @@ class SyntalkLinkTest : public QObject {
 void SyntalkLinkTest::readSpeaksTheTextSentenceBySentence_data() {
   QTest::addColumn<QString>("text");
   QTest::addColumn<QStringList>("spoken");
-  QTest::newRow("sentences") << "Ty łosiu! Ty głąbie? Spadaj." << QStringList{"Ty łosiu! ", "Ty głąbie? ", "Spadaj."};
-  QTest::newRow("line breaks end sentences") << "Pierwsza linia\r\ndruga... trzecia\r\n\r\n"
-                                             << QStringList{"Pierwsza linia\r\n", "druga... ", "trzecia\r\n\r\n"};
-  QTest::newRow("dots inside words stay")
-      << "Wersja 1.4 i www.google.pl." << QStringList{"Wersja 1.4 i www.google.pl."};
-  QTest::newRow("a lone dot line stays text") << "Ala\r\n.\r\nkot" << QStringList{"Ala\r\n", ".\r\n", "kot"};
-  QTest::newRow("a line starting with a dot") << ".QUIT\r\n..\r\n" << QStringList{".QUIT\r\n", "..\r\n"};
-  QTest::newRow("commands stay text") << "a\r\nQUIT\r\nCANCEL all" << QStringList{"a\r\n", "QUIT\r\n", "CANCEL all"};
-  QTest::newRow("bare line breaks arrive as the protocol's") << "a\n.\rQUIT" << QStringList{"a\r\n", ".\r\n", "QUIT"};
-  QTest::newRow("leading blank lines join the first sentence") << "\r\n\r\n  Hej." << QStringList{"\r\n\r\n  Hej."};
-  QTest::newRow("nothing to say") << " \r\n\t" << QStringList{};
+  // clang-format off
+  QTest::newRow("sentences")                                   << "Ty łosiu! Ty głąbie? Spadaj."               << QStringList{"Ty łosiu! ", "Ty głąbie? ", "Spadaj."};
+  QTest::newRow("line breaks end sentences")                   << "Pierwsza linia\r\ndruga... trzecia\r\n\r\n" << QStringList{"Pierwsza linia\r\n", "druga... ", "trzecia\r\n\r\n"};
+  QTest::newRow("dots inside words stay")                      << "Wersja 1.4 i www.google.pl."                << QStringList{"Wersja 1.4 i www.google.pl."};
+  QTest::newRow("a lone dot line stays text")                  << "Ala\r\n.\r\nkot"                            << QStringList{"Ala\r\n", ".\r\n", "kot"};
+  QTest::newRow("a line starting with a dot")                  << ".QUIT\r\n..\r\n"                            << QStringList{".QUIT\r\n", "..\r\n"};
+  QTest::newRow("commands stay text")                          << "a\r\nQUIT\r\nCANCEL all"                    << QStringList{"a\r\n", "QUIT\r\n", "CANCEL all"};
+  QTest::newRow("bare line breaks arrive as the protocol's")   << "a\n.\rQUIT"                                 << QStringList{"a\r\n", ".\r\n", "QUIT"};
+  QTest::newRow("leading blank lines join the first sentence") << "\r\n\r\n  Hej."                             << QStringList{"\r\n\r\n  Hej."};
+  QTest::newRow("nothing to say")                              << " \r\n\t"                                    << QStringList{};
+  // clang-format on
 }
 
 void SyntalkLinkTest::readSpeaksTheTextSentenceBySentence() {
@@ -157,10 +160,12 @@ void SyntalkLinkTest::pauseTwiceGoesOnFromTheSentenceReached_data() {
   QTest::addColumn<QList<int>>("ended");
   QTest::addColumn<QStringList>("resumed");
   const QStringList all{"Raz. ", "Dwa. ", "Trzy. ", "Cztery."};
-  QTest::newRow("before the first began") << QList<int>{} << QList<int>{} << all;
-  QTest::newRow("during the second") << QList<int>{1, 2} << QList<int>{1} << all.mid(1);
-  QTest::newRow("during the last") << QList<int>{1, 2, 3, 4} << QList<int>{1, 2, 3} << all.mid(3);
-  QTest::newRow("after the end") << QList<int>{1, 2, 3, 4} << QList<int>{1, 2, 3, 4} << QStringList{};
+  // clang-format off
+  QTest::newRow("before the first began") << QList<int>{}           << QList<int>{}           << all;
+  QTest::newRow("during the second")      << QList<int>{1, 2}       << QList<int>{1}          << all.mid(1);
+  QTest::newRow("during the last")        << QList<int>{1, 2, 3, 4} << QList<int>{1, 2, 3}    << all.mid(3);
+  QTest::newRow("after the end")          << QList<int>{1, 2, 3, 4} << QList<int>{1, 2, 3, 4} << QStringList{};
+  // clang-format on
 }
 
 void SyntalkLinkTest::pauseTwiceGoesOnFromTheSentenceReached() {
@@ -223,9 +228,11 @@ void SyntalkLinkTest::theServerIsStartedOnceWhenNoneAnswers_data() {
   QTest::addColumn<QString>("program");
   QTest::addColumn<int>("starts");
   QTest::addColumn<bool>("linked");
-  QTest::newRow("no server program") << QString() << 0 << false;
-  QTest::newRow("the program fails") << "exit 1" << 1 << false;
+  // clang-format off
+  QTest::newRow("no server program")           << QString()                          << 0 << false;
+  QTest::newRow("the program fails")           << "exit 1"                           << 1 << false;
   QTest::newRow("the program starts a server") << "/bin/ln -s \"$SERVER\" \"$LINK\"" << 1 << true;
+  // clang-format on
 }
 
 void SyntalkLinkTest::theServerIsStartedOnceWhenNoneAnswers() {
@@ -253,9 +260,11 @@ void SyntalkLinkTest::theServerIsStartedOnceWhenNoneAnswers() {
 void SyntalkLinkTest::aMisbehavingServerCannotStopTheProgram_data() {
   QTest::addColumn<FakeSpeechServer::Behaviour>("behaviour");
   QTest::addColumn<bool>("staysLinked");
-  QTest::newRow("hangs") << FakeSpeechServer::Behaviour::Hangs << true;
+  // clang-format off
+  QTest::newRow("hangs")           << FakeSpeechServer::Behaviour::Hangs   << true;
   QTest::newRow("answers garbage") << FakeSpeechServer::Behaviour::Garbage << false;
-  QTest::newRow("closes") << FakeSpeechServer::Behaviour::Closes << false;
+  QTest::newRow("closes")          << FakeSpeechServer::Behaviour::Closes  << false;
+  // clang-format on
 }
 
 void SyntalkLinkTest::aMisbehavingServerCannotStopTheProgram() {
@@ -297,6 +306,7 @@ void SyntalkLinkTest::theEventLoopRunsWhileAServerStarts() {
   QTRY_COMPARE(fake.Starts().size(), 1);  // the event loop ran on while the server starts
   QVERIFY(!QFile::exists(done));
   QVERIFY(link.Linking());
+  QVERIFY(slow.gate.Open());
   QTRY_COMPARE_WITH_TIMEOUT(linked.size(), 1, 10000);
   QVERIFY(QFile::exists(done));
   QTRY_COMPARE(slow.start.server.Texts(0), QStringList{"Raz."});
@@ -316,6 +326,7 @@ void SyntalkLinkTest::closingGivesUpTheAttempt() {
   link.CloseLink();
   QVERIFY(!link.Linking());
   QVERIFY(!link.PokeData("text", "Dwa."));
+  QVERIFY(slow.gate.Open());
   QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(done), 10000);
   QTest::qWait(kConnectWaitMs);
   QCOMPARE(linked.size() + failed.size(), 0);

@@ -15,22 +15,14 @@
 
 #include "app/syntalk_link.h"
 #include "common/codepage.h"
+#include "tests/support/qt_files.h"
 
 namespace {
 
 constexpr const char* kModule = "/usr/lib/speech-dispatcher-modules/sd_espeak-ng";
 
-void WriteFile(const QString& path, const QByteArray& text) {
-  QDir().mkpath(QFileInfo(path).path());
-  QFile file(path);
-  QVERIFY(file.open(QIODevice::WriteOnly));
-  file.write(text);
-}
-
-QByteArray ReadFile(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+using klatwomat::testing::ReadFile;
+using klatwomat::testing::WriteFile;
 
 class PrivateSpeechServer {
  public:

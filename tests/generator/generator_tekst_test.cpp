@@ -368,12 +368,6 @@ TEST_F(GeneratorTest, EffectsInOrder) {
   EXPECT_EQ(Tekst(), "SHCZESCIE :P");
 }
 
-}  // namespace
-}  // namespace klatwomat
-
-namespace klatwomat {
-namespace {
-
 // The text may change between two draws in any way (the user edits it); each
 // draw must see the text as it is then.
 TEST_F(GeneratorTest, EachDrawSeesTheTextAsItIsNow) {
@@ -396,12 +390,6 @@ TEST_F(GeneratorTest, EachDrawSeesTheTextAsItIsNow) {
   EXPECT_EQ(Tekst(), "pie pies");
   random.ExpectDone();
 }
-
-}  // namespace
-}  // namespace klatwomat
-
-namespace klatwomat {
-namespace {
 
 TEST(ObecnoscWpisow, FindsWhatGrewAcrossTheOldEnd) {
   // One entry searched with others in one pass, one too short for that and
@@ -428,12 +416,6 @@ TEST(ObecnoscWpisow, FindsWhatGrewAcrossTheOldEnd) {
     EXPECT_FALSE(obecnosc.Zawiera(2, pelny, rewizja));  // an empty entry is never "present"
   }
 }
-
-}  // namespace
-}  // namespace klatwomat
-
-namespace klatwomat {
-namespace {
 
 namespace fs = std::filesystem;
 

@@ -264,12 +264,6 @@ TEST_F(ZdanieTest, FailedSentenceKeepsItsPiecesAndIsNotCounted) {
 
 TEST(StatusLicznika, NamesTheCountInWindows1250) { EXPECT_EQ(StatusLicznika(12), "Liczba wygenerowanych zda\xF1: 12"); }
 
-}  // namespace
-}  // namespace klatwomat
-
-namespace klatwomat {
-namespace {
-
 TEST_F(GeneratorTest, TypedCountsOutsideTheSpinRangeAreClamped) {
   opcje.RadioButton_Tyle().SetChecked(true);
   auto& tyle = static_cast<PlainSpinEdit&>(opcje.SpinEdit_Tyle());

@@ -45,14 +45,12 @@ class InfoWindowsTest : public QObject {
 void InfoWindowsTest::escClosesEachWindow_data() {
   QTest::addColumn<QString>("window");
   QTest::addColumn<QString>("focus");
-  QTest::newRow("about, in its notice") << "info"
-                                        << "Memo1";
-  QTest::newRow("credits, in the list") << "creditsy"
-                                        << "ListBox1";
-  QTest::newRow("credits, in the author field") << "creditsy"
-                                                << "Edit_Autor";
-  QTest::newRow("history, in its text") << "historia"
-                                        << "Memo1";
+  // clang-format off
+  QTest::newRow("about, in its notice")         << "info"     << "Memo1";
+  QTest::newRow("credits, in the list")         << "creditsy" << "ListBox1";
+  QTest::newRow("credits, in the author field") << "creditsy" << "Edit_Autor";
+  QTest::newRow("history, in its text")         << "historia" << "Memo1";
+  // clang-format on
 }
 
 void InfoWindowsTest::escClosesEachWindow() {

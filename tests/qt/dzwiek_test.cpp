@@ -63,12 +63,14 @@ class DzwiekTest : public QObject {
 
   void returnsWhileTheSoundPlays_data() {
     QTest::addColumn<QString>("path");
+    // clang-format off
     QTest::newRow("a five-second sound") << longSound_;
     QTest::newRow("the program's sound") << QString(KLATWOMAT_DATA_DIR "/sound.wav");
-    QTest::newRow("missing file") << dir_.filePath("nie-ma.wav");
-    QTest::newRow("not a wave file") << textFile_;
-    QTest::newRow("a folder") << dir_.path();
-    QTest::newRow("empty path") << QString();
+    QTest::newRow("missing file")        << dir_.filePath("nie-ma.wav");
+    QTest::newRow("not a wave file")     << textFile_;
+    QTest::newRow("a folder")            << dir_.path();
+    QTest::newRow("empty path")          << QString();
+    // clang-format on
   }
 
   void returnsWhileTheSoundPlays() {

@@ -72,10 +72,10 @@ class PodpowiedziTest : public QObject {
   void hintStaysWhileThePointerRests_data() {
     QTest::addColumn<QString>("where");
     QTest::addColumn<QString>("hint");
-    QTest::newRow("button") << "graj"
-                            << "Graj";
-    QTest::newRow("field inside a control with a hint") << "od"
-                                                        << "Od";
+    // clang-format off
+    QTest::newRow("button")                             << "graj" << "Graj";
+    QTest::newRow("field inside a control with a hint") << "od"   << "Od";
+    // clang-format on
   }
   void hintStaysWhileThePointerRests() {
     QFETCH(QString, where);

@@ -446,27 +446,17 @@ TEST_F(EmoticonFile, ThatCannotBeReadStopsTheLoadWithAnEmptyList) {
 
 // ---- Applying ----------------------------------------------------------------
 
-struct RecordingView : SettingsView {
-  std::vector<std::string> calls;
-  void ShowToolBar(bool shown) override { calls.push_back("toolbar " + std::to_string(shown)); }
-  void ShowStatusBar(bool shown) override { calls.push_back("statusbar " + std::to_string(shown)); }
-  void SetStayOnTop(bool onTop) override { calls.push_back("ontop " + std::to_string(onTop)); }
-  void SetMemoFont(const Font& font) override { calls.push_back("font " + font.name); }
-  void SetMemoColour(Colour colour) override { calls.push_back(ColourName(colour)); }
-  void RunEnablingRules() override { calls.push_back("rules"); }
-  static std::string ColourName(Colour colour) { return "colour " + std::to_string(colour); }
-};
-
 TEST_F(FirstRun, ApplyingFollowsTheHolders) {
   Windows w;
   w.form1.PasekNarzedzi1().SetChecked(false);
   w.form1.Zawszenawierzchu1().SetChecked(true);
   w.ustawienia.Label_Czcionka().SetFont({"Arial", 10, clBlack, 0});
   w.ustawienia.Shape_Tlo().SetColour(0xFF);
-  RecordingView view;
-  Plik(w).ZastosujUstawienia(view);
-  EXPECT_EQ(view.calls,
-            (std::vector<std::string>{"toolbar 0", "statusbar 1", "ontop 1", "font Arial", "colour 255", "rules"}));
+  EXPECT_EQ(Plik(w).ZastosujUstawienia(), (WygladOkna{.pasekNarzedzi = false,
+                                                      .pasekStanu = true,
+                                                      .zawszeNaWierzchu = true,
+                                                      .czcionka = Font{"Arial", 10, clBlack, 0},
+                                                      .tlo = Colour{0xFF}}));
   EXPECT_FALSE(std::filesystem::exists(Ini()));
 }
 

@@ -94,6 +94,20 @@ class EveryRow : public SettingsFolder, public ::testing::WithParamInterface<std
   }
 };
 
+// The rows that are keys of the settings file (not the emoticon file's step).
+class EveryKey : public EveryRow {};
+// The rows an option window or the main window's menu holds (not the main
+// window's geometry, read while it is created).
+class EveryWindowRow : public EveryRow {};
+
+template <class Keep>
+std::vector<std::size_t> RowsWhere(Keep keep) {
+  std::vector<std::size_t> rows;
+  for (std::size_t i = 0; i < Schema().size(); ++i)
+    if (keep(Schema()[i])) rows.push_back(i);
+  return rows;
+}
+
 TEST_P(EveryRow, SavedValueComesBack) {
   Windows a;
   SetOther(Row(), Of(a), Folder());
@@ -123,8 +137,7 @@ TEST_P(EveryRow, MissingKeyGivesTheDefault) {
 
 // The key as the load asks for it, in other letter case, finds the value the
 // save wrote.
-TEST_P(EveryRow, KeyIsReadWithoutRegardToCase) {
-  if (IsEmoticonStep(Row())) GTEST_SKIP() << "not a key";
+TEST_P(EveryKey, KeyIsReadWithoutRegardToCase) {
   Windows a;
   SetOther(Row(), Of(a), Folder());
   Plik(a).ZapiszUstawienia();
@@ -135,8 +148,7 @@ TEST_P(EveryRow, KeyIsReadWithoutRegardToCase) {
 
 // What an option window takes when it opens puts back its own settings and
 // leaves every other window's as they are now.
-TEST_P(EveryRow, SnapshotPutsBackOnlyItsOwnWindow) {
-  if (Row().phase != Phase::Pozniej) GTEST_SKIP() << "the main window's geometry";
+TEST_P(EveryWindowRow, SnapshotPutsBackOnlyItsOwnWindow) {
   for (const bool ofOptions : {true, false}) {
     Windows w;
     LoadBothPhases(w);
@@ -160,6 +172,12 @@ std::string RowName(const ::testing::TestParamInfo<std::size_t>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Schema, EveryRow, ::testing::Range<std::size_t>(0, Schema().size()), RowName);
+INSTANTIATE_TEST_SUITE_P(Schema, EveryKey,
+                         ::testing::ValuesIn(RowsWhere([](const Setting& row) { return !IsEmoticonStep(row); })),
+                         RowName);
+INSTANTIATE_TEST_SUITE_P(Schema, EveryWindowRow,
+                         ::testing::ValuesIn(RowsWhere([](const Setting& row) { return row.phase == Phase::Pozniej; })),
+                         RowName);
 
 // No two rows name the same key.
 TEST(SchemaTable, KeysAreUniqueInTheirSection) {

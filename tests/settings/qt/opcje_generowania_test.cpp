@@ -23,31 +23,16 @@
 #include <memory>
 
 #include "tests/support/modal.h"
+#include "tests/support/qt_files.h"
 #include "tests/support/read_only_mount.h"
+#include "tests/support/recording_session.h"
 
 using klatwomat::FromQt;
 
 namespace {
 
-// The settings session as the main window keeps it, recording the calls the
-// window makes.
-class RecordingSession : public klatwomat::SesjaUstawien {
- public:
-  using SesjaUstawien::SesjaUstawien;
-  bool WczytajUstawienia(std::string_view faza) override {
-    calls << QStringLiteral("Wczytaj ") + QString::fromUtf8(faza.data(), faza.size());
-    return SesjaUstawien::WczytajUstawienia(faza);
-  }
-  bool ZapiszUstawienia() override {
-    calls << QStringLiteral("Zapisz");
-    return SesjaUstawien::ZapiszUstawienia();
-  }
-  void ZastosujUstawienia() override {
-    calls << QStringLiteral("Zastosuj");
-    SesjaUstawien::ZastosujUstawienia();
-  }
-  QStringList calls;
-};
+using klatwomat::testing::ReadFile;
+using klatwomat::testing::RecordingSession;
 
 // The settings of a program folder of its own, as the main window keeps them.
 struct Sesja {
@@ -89,11 +74,6 @@ void Odpowiedz(const QString& answer, bool ok, QString* seenText = nullptr) {
         }
       },
       nullptr, true);
-}
-
-QByteArray Bytes(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 QStringList Items(QListWidget* list) {
@@ -167,11 +147,13 @@ class OpcjeGenerowaniaTest : public QObject {
     QTest::addColumn<bool>("radios");
     QTest::addColumn<bool>("tyle");
     QTest::addColumn<bool>("odDo");
-    QTest::newRow("never, Tyle") << 0 << "RadioButton_Tyle" << false << false << false;
-    QTest::newRow("never, Losowo") << 0 << "RadioButton_Losowo" << false << false << false;
-    QTest::newRow("rarely, Tyle") << 1 << "RadioButton_Tyle" << true << true << false;
-    QTest::newRow("always, Losowo") << 5 << "RadioButton_Losowo" << true << false << true;
-    QTest::newRow("often, neither") << 3 << "" << true << true << true;
+    // clang-format off
+    QTest::newRow("never, Tyle")    << 0 << "RadioButton_Tyle"   << false << false << false;
+    QTest::newRow("never, Losowo")  << 0 << "RadioButton_Losowo" << false << false << false;
+    QTest::newRow("rarely, Tyle")   << 1 << "RadioButton_Tyle"   << true  << true  << false;
+    QTest::newRow("always, Losowo") << 5 << "RadioButton_Losowo" << true  << false << true;
+    QTest::newRow("often, neither") << 3 << ""                   << true  << true  << true;
+    // clang-format on
   }
   void marksGroupFollowsTrackBarAndWay() {
     QFETCH(int, position);
@@ -197,12 +179,11 @@ class OpcjeGenerowaniaTest : public QObject {
     QTest::addColumn<QString>("pressed");
     QTest::addColumn<bool>("wielkie");
     QTest::addColumn<bool>("male");
-    QTest::newRow("upper over lower") << "CheckBox_Efekt_WszystkeLiteryMale"
-                                      << "CheckBox_Efekt_WszystkeLiteryWielkie" << true << false;
-    QTest::newRow("lower over upper") << "CheckBox_Efekt_WszystkeLiteryWielkie"
-                                      << "CheckBox_Efekt_WszystkeLiteryMale" << false << true;
-    QTest::newRow("unticking changes nothing else") << "CheckBox_Efekt_WszystkeLiteryWielkie"
-                                                    << "CheckBox_Efekt_WszystkeLiteryWielkie" << false << false;
+    // clang-format off
+    QTest::newRow("upper over lower")               << "CheckBox_Efekt_WszystkeLiteryMale"    << "CheckBox_Efekt_WszystkeLiteryWielkie" << true  << false;
+    QTest::newRow("lower over upper")               << "CheckBox_Efekt_WszystkeLiteryWielkie" << "CheckBox_Efekt_WszystkeLiteryMale"    << false << true;
+    QTest::newRow("unticking changes nothing else") << "CheckBox_Efekt_WszystkeLiteryWielkie" << "CheckBox_Efekt_WszystkeLiteryWielkie" << false << false;
+    // clang-format on
   }
   void caseBoxesExcludeEachOther() {
     QFETCH(QString, ticked);
@@ -244,34 +225,15 @@ class OpcjeGenerowaniaTest : public QObject {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("odText");
     QTest::addColumn<QString>("doText");
-    QTest::newRow("Od typed equal to Do") << 1 << 7 << "SpinEdit_Od"
-                                          << "7"
-                                          << "6"
-                                          << "7";
-    QTest::newRow("Do typed below Od") << 5 << 9 << "SpinEdit_Do"
-                                       << "2"
-                                       << "5"
-                                       << "6";
-    QTest::newRow("Do emptied counts as 1") << 5 << 9 << "SpinEdit_Do"
-                                            << ""
-                                            << "5"
-                                            << "6";
-    QTest::newRow("Od typed past the range") << 1 << 3 << "SpinEdit_Od"
-                                             << "5000"
-                                             << "2"
-                                             << "3";
-    QTest::newRow("Od below Do is left alone") << 1 << 30 << "SpinEdit_Od"
-                                               << "12"
-                                               << "12"
-                                               << "30";
-    QTest::newRow("stuck at the low end") << 1 << 1 << "SpinEdit_Od"
-                                          << "1"
-                                          << "1"
-                                          << "1";
-    QTest::newRow("stuck at the high end") << 1000 << 1000 << "SpinEdit_Do"
-                                           << "0"
-                                           << "1000"
-                                           << "1000";
+    // clang-format off
+    QTest::newRow("Od typed equal to Do")      << 1    << 7    << "SpinEdit_Od" << "7"    << "6"    << "7";
+    QTest::newRow("Do typed below Od")         << 5    << 9    << "SpinEdit_Do" << "2"    << "5"    << "6";
+    QTest::newRow("Do emptied counts as 1")    << 5    << 9    << "SpinEdit_Do" << ""     << "5"    << "6";
+    QTest::newRow("Od typed past the range")   << 1    << 3    << "SpinEdit_Od" << "5000" << "2"    << "3";
+    QTest::newRow("Od below Do is left alone") << 1    << 30   << "SpinEdit_Od" << "12"   << "12"   << "30";
+    QTest::newRow("stuck at the low end")      << 1    << 1    << "SpinEdit_Od" << "1"    << "1"    << "1";
+    QTest::newRow("stuck at the high end")     << 1000 << 1000 << "SpinEdit_Do" << "0"    << "1000" << "1000";
+    // clang-format on
   }
   void boundsStayInOrder() {
     QFETCH(int, od);
@@ -321,12 +283,14 @@ class OpcjeGenerowaniaTest : public QObject {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<int>("value");
     QTest::addColumn<QString>("textAfterLeaving");
-    QTest::newRow("letters read 1 and show it on leaving") << "abc" << 1 << "1";
-    QTest::newRow("empty reads 1 and shows it on leaving") << "" << 1 << "1";
-    QTest::newRow("too big is clamped on leaving") << "2000" << 2000 << "1000";
-    QTest::newRow("zero is clamped on leaving") << "0" << 0 << "1";
-    QTest::newRow("negative is clamped on leaving") << "-5" << -5 << "1";
-    QTest::newRow("in range stays") << "42" << 42 << "42";
+    // clang-format off
+    QTest::newRow("letters read 1 and show it on leaving") << "abc"  << 1    << "1";
+    QTest::newRow("empty reads 1 and shows it on leaving") << ""     << 1    << "1";
+    QTest::newRow("too big is clamped on leaving")         << "2000" << 2000 << "1000";
+    QTest::newRow("zero is clamped on leaving")            << "0"    << 0    << "1";
+    QTest::newRow("negative is clamped on leaving")        << "-5"   << -5   << "1";
+    QTest::newRow("in range stays")                        << "42"   << 42   << "42";
+    // clang-format on
   }
   void textThatIsNotANumber() {
     QFETCH(QString, typed);
@@ -357,10 +321,12 @@ class OpcjeGenerowaniaTest : public QObject {
     QTest::addColumn<bool>("byKey");
     QTest::addColumn<QStringList>("left");
     QTest::addColumn<int>("selectedAfter");
-    QTest::newRow("last of three, by key") << QStringList{"a", "b", "c"} << 2 << true << QStringList{"a", "b"} << 1;
-    QTest::newRow("middle, by button") << QStringList{"a", "b", "c"} << 1 << false << QStringList{"a", "c"} << 1;
-    QTest::newRow("the only one") << QStringList{"a"} << 0 << true << QStringList{} << -1;
-    QTest::newRow("nothing selected") << QStringList{"a", "b"} << -1 << true << QStringList{"a", "b"} << -1;
+    // clang-format off
+    QTest::newRow("last of three, by key") << QStringList{"a", "b", "c"} << 2  << true  << QStringList{"a", "b"} << 1;
+    QTest::newRow("middle, by button")     << QStringList{"a", "b", "c"} << 1  << false << QStringList{"a", "c"} << 1;
+    QTest::newRow("the only one")          << QStringList{"a"}           << 0  << true  << QStringList{}         << -1;
+    QTest::newRow("nothing selected")      << QStringList{"a", "b"}      << -1 << true  << QStringList{"a", "b"} << -1;
+    // clang-format on
   }
   void deletingSelectsTheNextItem() {
     QFETCH(QStringList, items);
@@ -391,22 +357,18 @@ class OpcjeGenerowaniaTest : public QObject {
     QTest::addColumn<QString>("answer");
     QTest::addColumn<bool>("ok");
     QTest::addColumn<QStringList>("items");
-    QTest::newRow("add trims") << "add"
-                               << "  :D\t " << true << QStringList{":]", ":>", ":D"};
-    QTest::newRow("add blanks adds nothing") << "add"
-                                             << "   " << true << QStringList{":]", ":>"};
-    QTest::newRow("add cancelled") << "add"
-                                   << ":D" << false << QStringList{":]", ":>"};
-    QTest::newRow("add a duplicate") << "add"
-                                     << ":]" << true << QStringList{":]", ":>", ":]"};
-    QTest::newRow("edit keeps blanks") << "edit"
-                                       << " :P  " << true << QStringList{":]", " :P  "};
-    QTest::newRow("edit to empty changes nothing") << "edit"
-                                                   << "" << true << QStringList{":]", ":>"};
-    QTest::newRow("edit cancelled") << "edit"
-                                    << ":P" << false << QStringList{":]", ":>"};
-    QTest::newRow("Enter in the list edits") << "enter"
-                                             << "xD" << true << QStringList{":]", "xD"};
+    // clang-format off
+    QTest::newRow("add trims")                     << "add"    << "  :D\t " << true  << QStringList{":]", ":>", ":D"};
+    QTest::newRow("add blanks adds nothing")       << "add"    << "   "     << true  << QStringList{":]", ":>"};
+    QTest::newRow("add cancelled")                 << "add"    << ":D"      << false << QStringList{":]", ":>"};
+    QTest::newRow("add a duplicate")               << "add"    << ":]"      << true  << QStringList{":]", ":>", ":]"};
+    QTest::newRow("edit keeps blanks")             << "edit"   << " :P  "   << true  << QStringList{":]", " :P  "};
+    QTest::newRow("edit to empty changes nothing") << "edit"   << ""        << true  << QStringList{":]", ":>"};
+    QTest::newRow("edit cancelled")                << "edit"   << ":P"      << false << QStringList{":]", ":>"};
+    QTest::newRow("Enter in the list edits")       << "enter"  << "xD"      << true  << QStringList{":]", "xD"};
+    QTest::newRow("Insert in the list adds")       << "insert" << " xD "    << true  << QStringList{":]", ":>", "xD"};
+    QTest::newRow("Insert cancelled")              << "insert" << "xD"      << false << QStringList{":]", ":>"};
+    // clang-format on
   }
   void addingTrimsEditingDoesNot() {
     QFETCH(QString, how);
@@ -423,9 +385,10 @@ class OpcjeGenerowaniaTest : public QObject {
     else if (how == "edit")
       QTest::mouseClick(Control<QPushButton>("Button_EdycjaEmotki"), Qt::LeftButton);
     else
-      QTest::keyClick(focused, Qt::Key_Return);
+      QTest::keyClick(focused, how == "enter" ? Qt::Key_Return : Qt::Key_Insert);
     QCOMPARE(Items(list), items);
-    QCOMPARE(shownDefault, how == "add" ? QString() : QStringLiteral(":>"));
+    const bool adding = how == "add" || how == "insert";
+    QCOMPARE(shownDefault, adding ? QString() : QStringLiteral(":>"));
     QCOMPARE(list->currentRow(), 1);
     QVERIFY(list->item(1)->isSelected());
     QVERIFY(form_->isVisible());
@@ -463,12 +426,13 @@ class OpcjeGenerowaniaTest : public QObject {
     QTest::addColumn<QStringList>("calls");
     QTest::addColumn<bool>("saved");
     QTest::addColumn<int>("applied");
-    QTest::newRow("OK saves and applies") << "OK" << false << QStringList{"Zapisz", "Zastosuj"} << true << 1;
-    QTest::newRow("Anuluj puts back and applies") << "Anuluj" << false << QStringList{"Zastosuj"} << false << 1;
-    QTest::newRow("ESC puts back and applies") << "ESC" << false << QStringList{"Zastosuj"} << false << 1;
-    QTest::newRow("ESC reads no file, so a broken one does not matter")
-        << "ESC" << true << QStringList{"Zastosuj"} << false << 1;
-    QTest::newRow("close button does neither") << "close" << false << QStringList{} << false << 0;
+    // clang-format off
+    QTest::newRow("OK saves and applies")                               << "OK"     << false << QStringList{"Zapisz", "Zastosuj"} << true  << 1;
+    QTest::newRow("Anuluj puts back and applies")                       << "Anuluj" << false << QStringList{"Zastosuj"}           << false << 1;
+    QTest::newRow("ESC puts back and applies")                          << "ESC"    << false << QStringList{"Zastosuj"}           << false << 1;
+    QTest::newRow("ESC reads no file, so a broken one does not matter") << "ESC"    << true  << QStringList{"Zastosuj"}           << false << 1;
+    QTest::newRow("close button does neither")                          << "close"  << false << QStringList{}                     << false << 0;
+    // clang-format on
   }
   void okEscAndClose() {
     QFETCH(QString, how);
@@ -522,8 +486,10 @@ class OpcjeGenerowaniaPlikTest : public QObject {
   // last save stay, and the files are neither read nor written.
   void cancelPutsBackTheWindowOnly_data() {
     QTest::addColumn<QString>("how");
-    QTest::newRow("ESC") << "ESC";
+    // clang-format off
+    QTest::newRow("ESC")    << "ESC";
     QTest::newRow("Anuluj") << "Anuluj";
+    // clang-format on
   }
   void cancelPutsBackTheWindowOnly() {
     QFETCH(QString, how);
@@ -551,8 +517,8 @@ class OpcjeGenerowaniaPlikTest : public QObject {
     s.form1.Grupa().SetChecked(true);
     s.form1.ImieCaption().SetText("Zenek");
     form.CheckBox_Efekt_JezykBlogowy().SetChecked(true);
-    const QByteArray ini = Bytes(s.folder.filePath("Ustawienia.ini"));
-    const QByteArray emotki = Bytes(s.folder.filePath("Emotki.txt"));
+    const QByteArray ini = ReadFile(s.folder.filePath("Ustawienia.ini"));
+    const QByteArray emotki = ReadFile(s.folder.filePath("Emotki.txt"));
     QVERIFY(!ini.isEmpty() && !emotki.isEmpty());
 
     // Changed in the window while it is open.
@@ -592,8 +558,8 @@ class OpcjeGenerowaniaPlikTest : public QObject {
     QVERIFY(s.form1.Grupa().Checked());
     QVERIFY(!s.form1.Kobieta().Checked());
     QCOMPARE(s.form1.ImieCaption().Text(), std::string("Zenek"));
-    QCOMPARE(Bytes(s.folder.filePath("Ustawienia.ini")), ini);
-    QCOMPARE(Bytes(s.folder.filePath("Emotki.txt")), emotki);
+    QCOMPARE(ReadFile(s.folder.filePath("Ustawienia.ini")), ini);
+    QCOMPARE(ReadFile(s.folder.filePath("Emotki.txt")), emotki);
     QCOMPARE(s.sesja.calls, QStringList{"Zastosuj"});
   }
 
@@ -633,16 +599,18 @@ class OpcjeGenerowaniaPlikTest : public QObject {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<int>("used");
     QTest::addColumn<int>("afterUp");
-    QTest::newRow("digits") << "5" << 5 << 6;
-    QTest::newRow("blank before") << " 5" << 5 << 6;
-    QTest::newRow("blank after") << "5 " << 5 << 6;
-    QTest::newRow("blanks around") << " 12 " << 12 << 13;
-    QTest::newRow("plus sign") << "+8" << 8 << 9;
-    QTest::newRow("letters") << "abc" << 1 << 2;
-    QTest::newRow("digit and letter") << "5a" << 1 << 2;
-    QTest::newRow("empty") << "" << 1 << 2;
-    QTest::newRow("zero") << "0" << 1 << 2;
-    QTest::newRow("just below the highest") << "49" << 49 << 49;
+    // clang-format off
+    QTest::newRow("digits")                 << "5"    << 5  << 6;
+    QTest::newRow("blank before")           << " 5"   << 5  << 6;
+    QTest::newRow("blank after")            << "5 "   << 5  << 6;
+    QTest::newRow("blanks around")          << " 12 " << 12 << 13;
+    QTest::newRow("plus sign")              << "+8"   << 8  << 9;
+    QTest::newRow("letters")                << "abc"  << 1  << 2;
+    QTest::newRow("digit and letter")       << "5a"   << 1  << 2;
+    QTest::newRow("empty")                  << ""     << 1  << 2;
+    QTest::newRow("zero")                   << "0"    << 1  << 2;
+    QTest::newRow("just below the highest") << "49"   << 49 << 49;
+    // clang-format on
   }
   void typedBoundIsShownUsedAndStored() {
     QFETCH(QString, typed);

@@ -9,8 +9,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScrollArea>
-#include <QScrollBar>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -25,31 +24,15 @@
 #include "settings/qt/qt_colour.h"
 #include "settings/qt/sesja_ustawien.h"
 #include "tests/support/modal.h"
+#include "tests/support/qt_files.h"
+#include "tests/support/recording_session.h"
 
 using klatwomat::Colour;
 using klatwomat::Font;
 
 namespace {
 
-// The settings session as the main window keeps it, recording the calls the
-// window makes.
-class RecordingSession : public klatwomat::SesjaUstawien {
- public:
-  using SesjaUstawien::SesjaUstawien;
-  bool WczytajUstawienia(std::string_view faza) override {
-    calls.push_back("Wczytaj " + std::string(faza));
-    return SesjaUstawien::WczytajUstawienia(faza);
-  }
-  bool ZapiszUstawienia() override {
-    calls.push_back("Zapisz");
-    return SesjaUstawien::ZapiszUstawienia();
-  }
-  void ZastosujUstawienia() override {
-    calls.push_back("Zastosuj");
-    SesjaUstawien::ZastosujUstawienia();
-  }
-  std::vector<std::string> calls;
-};
+using klatwomat::testing::RecordingSession;
 
 // The settings file in a folder of its own, kept as the main window keeps it;
 // records the calls and shows what the text area is given.
@@ -93,7 +76,7 @@ class FileSettings {
 
  public:
   RecordingSession sesja;
-  std::vector<std::string>& calls = sesja.calls;
+  QStringList& calls = sesja.calls;
   QSignalSpy applied{&sesja, &klatwomat::SesjaUstawien::applied};
 };
 
@@ -103,11 +86,6 @@ void Click(QWidget* window, const char* name) {
   auto* button = window->findChild<QAbstractButton*>(name);
   QVERIFY2(button, name);
   button->click();
-}
-
-void Touch(const QString& path) {
-  QFile file(path);
-  QVERIFY(file.open(QIODevice::WriteOnly));
 }
 
 void PressOnFocused(int key) {
@@ -137,6 +115,8 @@ class UstawieniaWindowTest : public QObject {
   void backgroundChooserStartsAtSampleColour();
   void fontSampleShowsTheWholeText_data();
   void fontSampleShowsTheWholeText();
+  void fontSampleIsReadableOnADarkPalette_data();
+  void fontSampleIsReadableOnADarkPalette();
   void colourConversion_data();
   void colourConversion();
   void fontConversion();
@@ -169,21 +149,23 @@ void UstawieniaWindowTest::Open() {
 
 void UstawieniaWindowTest::escCancelsAfterSavingAtOpening_data() {
   QTest::addColumn<QString>("focus");
-  QTest::newRow("in the sound path") << "Edit_LokalizacjaDzwieku";
-  QTest::newRow("in the ESC list") << "ComboBox_PoESC";
+  // clang-format off
+  QTest::newRow("in the sound path")      << "Edit_LokalizacjaDzwieku";
+  QTest::newRow("in the ESC list")        << "ComboBox_PoESC";
   QTest::newRow("on the sound check box") << "CheckBox_GrajDzwiek";
+  // clang-format on
 }
 
 void UstawieniaWindowTest::escCancelsAfterSavingAtOpening() {
   QFETCH(QString, focus);
   const std::string sound = klatwomat::FromQt(folder_->filePath("x.wav"));
-  Touch(klatwomat::ToQt(sound));
+  klatwomat::testing::WriteFile(klatwomat::ToQt(sound));
   window_->ComboBox_PoESC().SetItemIndex(2);
   window_->Edit_LokalizacjaDzwieku().SetText(sound);
   const Font font{"Arial", 14, 0x0000FF, klatwomat::kBold};
   window_->Label_Czcionka().SetFont(font);
   Open();
-  QCOMPARE(settings_->calls, (std::vector<std::string>{"Zapisz"}));
+  QCOMPARE(settings_->calls, (QStringList{"Zapisz"}));
   QCOMPARE(settings_->applied.count(), 0);
   QVERIFY(settings_->Section("Ustawienia programu").contains("PoNacisnieciuESC=2"));
 
@@ -193,7 +175,7 @@ void UstawieniaWindowTest::escCancelsAfterSavingAtOpening() {
   PressOnFocused(Qt::Key_Escape);
 
   QVERIFY(!window_->isVisible());
-  QCOMPARE(settings_->calls, (std::vector<std::string>{"Zapisz", "Zastosuj"}));
+  QCOMPARE(settings_->calls, (QStringList{"Zapisz", "Zastosuj"}));
   QCOMPARE(settings_->applied.count(), 1);
   QCOMPARE(window_->ComboBox_PoESC().ItemIndex(), 2);
   QCOMPARE(window_->Edit_LokalizacjaDzwieku().Text(), sound);
@@ -273,7 +255,7 @@ void UstawieniaWindowTest::boldItalicAndOkSavesAndApplies() {
   Click(window_.get(), "ButtonZmienCzcionke");
   Click(window_.get(), "Button_OK");
 
-  QCOMPARE(settings_->calls, (std::vector<std::string>{"Zapisz", "Zapisz", "Zastosuj"}));
+  QCOMPARE(settings_->calls, (QStringList{"Zapisz", "Zapisz", "Zastosuj"}));
   QCOMPARE(settings_->applied.count(), 1);
   QCOMPARE(settings_->Section("Ustawienia (czcionka)"),
            (QStringList{"nazwa=MS Sans Serif", "wielkosc=8", "kolor=clBlack", "styl=3"}));
@@ -298,8 +280,10 @@ void UstawieniaWindowTest::restoreButtonsGiveDefaults() {
 
 void UstawieniaWindowTest::escReadsNoFile_data() {
   QTest::addColumn<QString>("spoilt");
-  QTest::newRow("the emoticon file became a folder") << "Emotki.txt";
+  // clang-format off
+  QTest::newRow("the emoticon file became a folder")      << "Emotki.txt";
   QTest::newRow("a colour in the file became unreadable") << "kolor";
+  // clang-format on
 }
 
 // The files may change on disk while the window is open: ESC neither reads
@@ -328,7 +312,7 @@ void UstawieniaWindowTest::escReadsNoFile() {
 
   QVERIFY(!window_->isVisible());
   QCOMPARE(boxes.seen, 0);
-  QCOMPARE(settings_->calls, (std::vector<std::string>{"Zapisz", "Zastosuj"}));
+  QCOMPARE(settings_->calls, (QStringList{"Zapisz", "Zastosuj"}));
   QCOMPARE(window_->ComboBox_PoESC().ItemIndex(), 2);
   QCOMPARE(window_->Shape_Tlo().GetColour(), Colour(0x0000FF));
   QVERIFY(window_->Label_Czcionka().GetFont() == atOpening);
@@ -340,7 +324,7 @@ void UstawieniaWindowTest::escReadsNoFile() {
 void UstawieniaWindowTest::testButtonFollowsTypedPath() {
   QTemporaryDir dir;
   const QString file = dir.filePath("a.wav");
-  Touch(file);
+  klatwomat::testing::WriteFile(file);
   auto* edit = window_->findChild<QLineEdit*>("Edit_LokalizacjaDzwieku");
   auto* test = window_->findChild<QToolButton*>("Button_TestDzieku");
   Open();
@@ -361,7 +345,7 @@ void UstawieniaWindowTest::testButtonFollowsTypedPath() {
 void UstawieniaWindowTest::chosenSoundFileFillsPath() {
   QTemporaryDir dir;
   const QString file = dir.filePath("dzwonek.wav");
-  Touch(file);
+  klatwomat::testing::WriteFile(file);
   Open();
   WhenModal<QFileDialog>([&file](QFileDialog* chooser) {
     QCOMPARE(chooser->nameFilters(), QStringList{"Pliki dźwiękowe (.wav) (*.wav)"});
@@ -407,35 +391,42 @@ void UstawieniaWindowTest::colourConversion_data() {
   palette.setColor(QPalette::Disabled, QPalette::Text, QColor(16, 17, 18));
   QGuiApplication::setPalette(palette);
 
-  QTest::newRow("black") << 0x000000u << QColor(0, 0, 0);
-  QTest::newRow("red is the lowest byte") << 0x0000FFu << QColor(255, 0, 0);
-  QTest::newRow("blue is the third byte") << 0xFF0000u << QColor(0, 0, 255);
-  QTest::newRow("no name") << 0x0080FF00u << QColor(0, 255, 128);
-  QTest::newRow("clWindow") << 0xFF000005u << QColor(1, 2, 3);
-  QTest::newRow("clWindowText") << 0xFF000008u << QColor(4, 5, 6);
-  QTest::newRow("clBtnFace") << 0xFF00000Fu << QColor(7, 8, 9);
-  QTest::newRow("clHighlight") << 0xFF00000Du << QColor(10, 11, 12);
-  QTest::newRow("clInfoBk") << 0xFF000018u << QColor(13, 14, 15);
-  QTest::newRow("clGrayText") << 0xFF000011u << QColor(16, 17, 18);
+  // clang-format off
+  QTest::newRow("black")                  << 0x000000u   << QColor(0, 0, 0);
+  QTest::newRow("red is the lowest byte") << 0x0000FFu   << QColor(255, 0, 0);
+  QTest::newRow("blue is the third byte") << 0xFF0000u   << QColor(0, 0, 255);
+  QTest::newRow("no name")                << 0x0080FF00u << QColor(0, 255, 128);
+  QTest::newRow("clWindow")               << 0xFF000005u << QColor(1, 2, 3);
+  QTest::newRow("clWindowText")           << 0xFF000008u << QColor(4, 5, 6);
+  QTest::newRow("clBtnFace")              << 0xFF00000Fu << QColor(7, 8, 9);
+  QTest::newRow("clHighlight")            << 0xFF00000Du << QColor(10, 11, 12);
+  QTest::newRow("clInfoBk")               << 0xFF000018u << QColor(13, 14, 15);
+  QTest::newRow("clGrayText")             << 0xFF000011u << QColor(16, 17, 18);
   QTest::newRow("index without a colour") << 0xFF000019u << QColor(0, 0, 0);
+  // clang-format on
 }
 
 void UstawieniaWindowTest::fontSampleShowsTheWholeText_data() {
   QTest::addColumn<int>("size");
   QTest::addColumn<int>("style");
-  QTest::addColumn<bool>("fits");  // whole on the page, or else reached by scrolling
-  QTest::newRow("8 pt") << 8 << 0 << true;
-  QTest::newRow("14 pt bold italic") << 14 << int(klatwomat::kBold | klatwomat::kItalic) << true;
-  QTest::newRow("20 pt bold italic") << 20 << int(klatwomat::kBold | klatwomat::kItalic) << true;
-  QTest::newRow("20 pt bold italic underlined")
-      << 20 << int(klatwomat::kBold | klatwomat::kItalic | klatwomat::kUnderline) << true;
-  QTest::newRow("72 pt bold") << 72 << int(klatwomat::kBold) << false;
+  // clang-format off
+  QTest::newRow("8 pt")                         << 8   << 0;
+  QTest::newRow("14 pt bold italic")            << 14  << int(klatwomat::kBold | klatwomat::kItalic);
+  QTest::newRow("20 pt bold italic underlined") << 20  << int(klatwomat::kBold | klatwomat::kItalic | klatwomat::kUnderline);
+  QTest::newRow("24 pt")                        << 24  << 0;
+  QTest::newRow("36 pt bold")                   << 36  << int(klatwomat::kBold);
+  QTest::newRow("72 pt bold")                   << 72  << int(klatwomat::kBold);
+  QTest::newRow("400 pt")                       << 400 << 0;
+  // clang-format on
 }
 
+// Whole: every inked pixel of the text lies inside the part of the sample
+// that the window shows, and the window keeps every other control in view.
+// A text that half the screen can hold is drawn at its own size: the window
+// grows for it.
 void UstawieniaWindowTest::fontSampleShowsTheWholeText() {
   QFETCH(int, size);
   QFETCH(int, style);
-  QFETCH(bool, fits);
   window_->Label_Czcionka().SetFont({"MS Sans Serif", size, klatwomat::clBlack, style});
   Open();
   window_->findChild<QTabWidget*>("PageControl1")->setCurrentIndex(1);
@@ -443,20 +434,53 @@ void UstawieniaWindowTest::fontSampleShowsTheWholeText() {
 
   auto* sample = window_->findChild<QLabel*>("Label_Czcionka");
   const QFontMetrics metrics(sample->font());
-  const QString text = sample->text();
-  const int width = std::max(metrics.horizontalAdvance(text), metrics.boundingRect(text).width());
-  const QRect visible = sample->visibleRegion().boundingRect();
-  if (fits) {
-    QVERIFY2(visible.width() >= width, qPrintable(QString("%1 of %2 pixels shown").arg(visible.width()).arg(width)));
-    QVERIFY(visible.height() >= metrics.height());
-  } else {
-    QVERIFY(sample->width() >= width);
-    QVERIFY(visible.width() < width);
-    auto* scroll = window_->findChild<QScrollArea*>("ScrollBox_Czcionka");
-    QVERIFY(scroll && scroll->isAncestorOf(sample));
-    QVERIFY(scroll->horizontalScrollBar()->isVisible());
-    QCOMPARE(scroll->horizontalScrollBar()->maximum(), sample->width() - scroll->viewport()->width());
+  const int width = std::max(metrics.horizontalAdvance(sample->text()), metrics.boundingRect(sample->text()).width());
+  QCOMPARE(sample->visibleRegion().boundingRect(), sample->rect());
+  if (width <= QGuiApplication::primaryScreen()->availableSize().width() / 2) QVERIFY(sample->width() >= width);
+
+  const QImage image = sample->grab().toImage();
+  const QColor background = image.pixelColor(0, 0);
+  QRect ink;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (image.pixelColor(x, y) != background) ink |= QRect(x, y, 1, 1);
+  QVERIFY(!ink.isEmpty());
+  QVERIFY2(ink.right() < image.width() - 1 && ink.bottom() < image.height() - 1,
+           qPrintable(QStringLiteral("ink %1,%2 in %3x%4")
+                          .arg(ink.right())
+                          .arg(ink.bottom())
+                          .arg(image.width())
+                          .arg(image.height())));
+  for (const char* name : {"Button_OK", "Button_Anuluj", "ButtonZmienCzcionke", "Button_PrzywrocDomTlo"}) {
+    auto* control = window_->findChild<QWidget*>(name);
+    QVERIFY2(control->visibleRegion().boundingRect() == control->rect(), name);
   }
+}
+
+void UstawieniaWindowTest::fontSampleIsReadableOnADarkPalette_data() {
+  QTest::addColumn<uint>("colour");
+  QTest::addColumn<QColor>("shown");
+  // clang-format off
+  QTest::newRow("black gives way to the desktop's text") << uint(klatwomat::clBlack) << QColor(0xEE, 0xEE, 0xEE);
+  QTest::newRow("a colour picked is shown as picked")    << 0x0000FFu                << QColor(Qt::red);
+  // clang-format on
+}
+
+// The font's colour stays as chosen; only what is drawn changes.
+void UstawieniaWindowTest::fontSampleIsReadableOnADarkPalette() {
+  QFETCH(uint, colour);
+  QFETCH(QColor, shown);
+  QPalette dark = window_->palette();
+  dark.setColor(QPalette::Window, QColor(0x1B, 0x1E, 0x20));
+  dark.setColor(QPalette::WindowText, QColor(0xEE, 0xEE, 0xEE));
+  window_->setPalette(dark);
+  window_->Label_Czcionka().SetFont({"MS Sans Serif", 12, Colour(colour), 0});
+  Open();
+  window_->findChild<QTabWidget*>("PageControl1")->setCurrentIndex(1);
+  auto* sample = window_->findChild<QLabel*>("Label_Czcionka");
+  QCOMPARE(sample->palette().color(QPalette::WindowText), shown);
+  QVERIFY(klatwomat::ContrastRatio(shown, sample->palette().color(QPalette::Window)) >= 3.0);
+  QCOMPARE(window_->Label_Czcionka().GetFont().colour, Colour(colour));
 }
 
 void UstawieniaWindowTest::colourConversion() {
