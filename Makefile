@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 BUILD ?= build
 # Extra options for the configure step, e.g. CMAKE_ARGS=-DKLATWOMAT_WERROR=ON
 CMAKE_ARGS ?=

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window's commands: one QAction each, made from one table (name,
 // caption, hint, picture, shortcut, handler) and placed in the menu bar, the

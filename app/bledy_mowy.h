@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The message when the speech server, once reached, stops serving: it closed
 // the conversation or refused the text.

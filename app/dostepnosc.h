@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a screen reader says for the main window's parts: the text area, the
 // bars and the toolbar's buttons are named after what a sighted user sees,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The "Efekty" menu of the main window: the text effects applied to the
 // selection of the text area (or to the whole text when nothing is

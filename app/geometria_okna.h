@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window's size, place and state for the settings. Where the
 // platform cannot report a window's place (on Wayland every window is at

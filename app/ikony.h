@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The pictures of the main window's commands: the desktop theme's icon of
 // that name when the theme has one, else one drawn here in colour, so that an

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window: the text area Memo1 between the toolbar and the status
 // bar with the sentence counter, and the handlers of its commands. It

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's commands, one row each: the table the actions, menus
 // and toolbar are made from (app/akcje.h).
 

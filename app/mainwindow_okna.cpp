@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's other windows, none of them built before the main window
 // is first shown. The two option windows hold settings: they are built at
 // the first activation, and the settings' later phase is loaded into them and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The menu bar from the keyboard: Alt pressed and released alone puts the
 // focus on the menu bar with its first menu highlighted; the arrows walk the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One generation command from start to end, behind Ile_Zdan and
 // Button_ZyczeniaClick: the sound, clearing the text first, the progress bar,

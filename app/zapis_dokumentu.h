@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Saving the text area's text: the save dialog SaveDialog1, which offers the
 // two kinds of text file ("Tekst UTF-8", the default, and "Tekst

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sentences per second and peak memory of the command-line front end with the
 # shipped word lists: bench/cli_zdania.sh [BUILD_DIR] [N]
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The command-line front end with oversized word lists, in a scratch program
 # folder made from the shipped lists:
 #   lista100mb  Neutrealne/Skad.txt grown to 100 MB (its entries repeated):

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing entries and writing sentences against texts of growing size.
 
 #include <benchmark/benchmark.h>

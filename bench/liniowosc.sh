@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Linearity of klatwomat-cli: `zdania 4N` against four times `zdania N`,
 # alternating runs, medians of 5 wall times (and CPU user + system).
 #

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading and saving the settings: a save runs at every click on a View or
 // Edit check item, so it must stay far below what a user can notice.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // klatwomat-cli: the generator in a terminal, for scripts and for people who
 // edit the word lists. It reads the program's settings and never writes a file.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Spelling of the word lists, checked against the system's Polish Hunspell
 // dictionary (Debian: hunspell-pl). The dictionary is optional: without it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What klatwomat-cli says about itself, as tables: --help is printed from
 // them, and the build writes the manual pages and the shell completion from

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Writes a text file as a C++ raw string literal, to be #included where the
 # text is needed: cmake -DIN=tekst.txt -DOUT=tekst.inc -P tekst_w_cpp.cmake
 # The file's last line break is dropped.

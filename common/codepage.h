@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Windows-1250 is the program's own text: every core string holds one byte
 // per character in that code page. Conversion happens only at the edges.

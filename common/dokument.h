@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A saved document's bytes in the two kinds of text file the save offers:
 // UTF-8 with LF line breaks, what Linux editors expect, and Windows-1250

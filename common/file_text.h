@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Text files in either encoding, or in both. Each line is read on its own: a
 // line that is well-formed UTF-8 is UTF-8, any other is Windows-1250 (a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The reason of a failed file or system operation, in Polish words for the
 // user, the same whatever the user's locale.

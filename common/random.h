@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's one random generator. Random(n) is a uniform integer 0..n-1.
 // Tests install a source of their own to script every draw.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Whole-file reading, and replacing a file so that it is never seen half
 // written: the new bytes go to a temporary file beside it, reach the disk,

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Re-creates sound.wav: a soft two-note chime (E6 then A6, each with a quiet
 # octave overtone) with a quick fade; 16-bit PCM, mono, 44.1 kHz, about 0.4 s.
 set -e

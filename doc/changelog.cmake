@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the Debian changelog of the package from the program's version
 # history (info/historia.txt, newest version first):
 #   cmake -DHISTORIA=... -DOUT=changelog -DWERSJA=1.4 -DDATA=2005-05-04

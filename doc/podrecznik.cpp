@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes what the build installs beside the programs, from the tables that
 // klatwomat-cli prints as --help: the manual pages of klatwomat and
 // klatwomat-cli, and the bash completion of klatwomat-cli.

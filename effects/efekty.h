@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The five text effects: pure functions over Windows-1250 text. A character
 // without a Windows-1250 form (an escape, see common/codepage.h) counts as one

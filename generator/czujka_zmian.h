@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Tells, at the cost of one system call and no path lookup, whether anything
 // may have changed in the folders and files that hold the word lists.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The sentence generator: word lists, text assembly, the nine sentence
 // templates, the Christmas wishes, exclamation marks and emoticons.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Whether the entries of one word list occur in the text, as plain byte
 // substrings, remembered between draws.

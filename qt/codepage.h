@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Qt's side of the program's Windows-1250 text: QString holds Unicode, the
 // core one byte per character in the code page, and an escape for a character

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What several windows do alike: the classic dialog font, centring, and
 // seeing every key before the control that has the focus.

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails, naming the files, when clang-format would change any source file
 # (the style is .clang-format's; tables fenced with "clang-format off" keep
 # their own columns).

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Prints which folder includes which (settings/qt counts as a folder of its
 # own; tests and benchmarks are left out) and fails when folders include each
 # other in a circle, or when files do: a header and its .cpp count as one

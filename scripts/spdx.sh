@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Puts the licence's SPDX line at the top of every source file that lacks it,
 # in the comment syntax of the file: after a script's #! line and after an
 # XML declaration. With --check, changes nothing and names each file without

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The settings model. Every setting is held by one control of the window that
 // presents it; the core reads it through these interfaces at the moment of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An INI file held as its lines, read and edited the way the private profile
 // functions of Windows do it: sections and keys match without regard to ASCII

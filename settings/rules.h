@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The rules that tie settings to each other or to the disk, each stated once.
 // The loader, the plain holders and the option windows all call these.

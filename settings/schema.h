@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every setting of "Ustawienia.ini" described once, in the order in which a
 // save lays out a new file: section, key, form in the file, default, range

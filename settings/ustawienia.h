@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The settings file "Ustawienia.ini" and the emoticon file "Emotki.txt" in
 // the settings folder (common/katalogi.h): loading in two phases, saving,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How integers, flags, colours and font styles are written as text in the
 // settings file, and read back.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A bare Qt Widgets window to measure the program's start against: a menu
 // bar, a toolbar, a text area and a status bar, and nothing else.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window with the real generator and word lists: F12 (200
 // sentences) into texts of different sizes, start-up to the first
 // activation, and the peak memory after ten F12. Offscreen unless

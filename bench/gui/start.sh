@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program's start against a bare Qt Widgets window (menu bar, toolbar,
 # text area, status bar) under Xvfb with a window manager: time from launch
 # until the window is viewable, and peak resident memory one second after

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts a program and tells how long it took until its window was viewable
 // on the X server (mapped with every window above it), and the program's
 // peak resident memory one second after its start; then ends it.

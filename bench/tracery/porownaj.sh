@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # klatwomat-cli against tracery-grammar on the shipped word lists, side by
 # side in one run, alternating: the medians of 5 runs each of wall time, CPU
 # time (user + system) and peak memory, and the ratios against Tracery at its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sentences from the word lists through tracery-grammar, for comparison with
 // klatwomat-cli. Usage: node zdania.js TEXTY N
 // The grammar mirrors the nine templates for a man with their probabilities

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Re-creates the PNG pictures of the program's icon from klatwomat.svg, for
 # menus and windows where no SVG renderer is at hand (needs rsvg-convert,
 # Debian package librsvg2-bin).

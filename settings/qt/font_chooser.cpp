@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/qt/font_chooser.h"
 
 #include <QCheckBox>

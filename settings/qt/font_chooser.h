@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A font chooser for the text area's font: name, size, style, underline,
 // strike-out and colour, with an Apply button that reports the font chosen

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Controls that are the holders of their settings: every read and write of
 // the setting goes to the control itself. A window makes one of these for

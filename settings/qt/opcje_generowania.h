@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The generation options window. Its controls hold the generation options:
 // the generator reads them through klatwomat::GenerationOptions.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The frame both option windows share: their pages in a tab control, and
 // below it "OK" and "Anuluj", whose roles decide what they do. "OK" saves

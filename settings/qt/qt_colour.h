@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Colours and fonts of the settings on Qt. A colour is RGB (0x00BBGGRR) or a
 // desktop colour (0xFF000000 + index); a desktop colour is looked up in the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The settings of one run of the program: the two files beside it, loaded,
 // saved and applied in one place. After every apply it raises applied(), and

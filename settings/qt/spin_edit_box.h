@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A spin box that takes whatever text the user types while typing (a text
 // that is not a number reads as 1), and shows the number it uses once the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program settings window. Its controls hold the program settings: what
 // ESC does on the main window, the sound, the text area's font and

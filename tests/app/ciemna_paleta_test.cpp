@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window on a dark desktop palette: the text and the toolbar's
 // pictures stay readable, and what the settings hold stays as it is.
 

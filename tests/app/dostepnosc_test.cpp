@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every control of the main window and of the windows it opens has a name a
 // screen reader can say, read through the same interfaces AT-SPI reads.
 

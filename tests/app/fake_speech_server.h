@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A speech server of the tests' own: it speaks enough of the protocol for the
 // program and records every command and every text it receives, one list per

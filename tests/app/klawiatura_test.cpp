@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every command from the keyboard alone: Alt pressed and released by itself
 // puts the focus on the menu bar, the arrows walk it, Enter runs an item and
 // ESC leaves it; every other key keeps its meaning meanwhile.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A program folder of its own for each main-window test: tiny word lists
 // under Texty, and the window built on it, shown and activated.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The generation commands as the user gives them: keys to the focused text
 // area, the toolbar buttons, and ESC or closing while a run goes on.
 

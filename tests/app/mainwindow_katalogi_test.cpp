@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window on a desktop: its icon on every window, and its settings in
 // the user's config folder when the program's folder is read-only.
 

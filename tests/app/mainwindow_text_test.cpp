@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The commands on the text as a whole: copy, clear, new, save, save as.
 
 #include <QClipboard>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's own behaviour: start-up, ESC, closing, the addressee's
 // first name, the view toggles and the layout.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every box the program shows speaks Polish: its buttons and labels, ours
 // and Qt's (with Qt's Polish translation loaded as at start-up).
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reading commands of the main window against a speech server of the
 // tests' own.
 

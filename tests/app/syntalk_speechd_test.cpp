@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading aloud through a real speech-dispatcher with espeak-ng, when they
 // are installed: a private server with its own configuration, writing its
 // sound into a file, so it runs headless and leaves the user's server alone.

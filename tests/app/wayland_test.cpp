@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window under a Wayland compositor (weston, headless, started
 // here): the status bar with the count and the progress, the stored place of
 // the window, and the first run's window, as under X.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The spelling check of the word lists, on the system's Polish Hunspell
 // dictionary and without one.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which folders the program uses: the lists beside a portable copy or under
 // <prefix>/share, the settings beside the program or in the user's config
 // folder, the user's own lists in the user's data folder.

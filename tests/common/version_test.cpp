@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The name, version and web address every window and the command line show
 // come from project() in CMakeLists.txt; a new release changes them here too.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shipped word lists serve every sentence and wish for every addressee.
 
 #include <gtest/gtest.h>

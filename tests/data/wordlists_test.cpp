@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Checks the word lists in data/Texty: every list the generator may need is
 // present for every addressee, and every list file is Windows-1250 text with
 // CR LF line ends, one non-empty, unique, trimmed entry per line.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target for the text effects: any bytes in, and what comes out keeps
 // the rules every effect promises. (Lengths may change: a character without
 // a Windows-1250 form travels as an escape whose capital may be longer.)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target for the word-list reader: any bytes become entries that, put
 // back together with their line breaks, give the decoded text again.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target for the readers of the settings file and the emoticon file.
 // The first input byte picks a section and key to write; the rest is a file.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A generator over a plain text, with word lists written into a temporary
 // program folder. Test texts are UTF-8 and converted to Windows-1250.

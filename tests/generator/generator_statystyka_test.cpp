@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Frequencies over many real draws. The generator is seeded, so every run
 // draws the same numbers and the tests cannot flake; the bounds are five
 // standard deviations wide, so a wrong rule shows and a right one passes for

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing entries from the word lists and preparing every piece of text.
 
 #include <gtest/gtest.h>

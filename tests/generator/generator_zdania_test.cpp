@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole sentences: the nine templates and their tails, the first name, the
 // new line, the ending and the counter, with every draw scripted.
 

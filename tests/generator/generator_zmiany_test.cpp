@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the generator keeps of the word lists between draws never hides a
 // change on the disk: whatever moves between two draws (a file, a folder, a
 // link, the user's own folder) the next draw takes the lists as they are now.

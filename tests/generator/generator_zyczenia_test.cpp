@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Christmas wishes with every draw scripted.
 
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the built program into a temporary folder as the Debian package
 # lays it out (prefix /usr), then checks the menu entry and the AppStream
 # metadata with the desktop's own validators, and that the installed command

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package as `make package` does, into a temporary folder,
 # and checks it as a distribution would: lintian reports no error and no
 # warning, and the package holds the manual pages, the copyright, the

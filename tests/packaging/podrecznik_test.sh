@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The manual pages and the bash completion as the build wrote them: the pages
 # render without a complaint from groff (as lintian checks them) with every
 # section and every option of --help, and the completion offers the commands,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // With no sound server running, the sound still reaches ALSA. ALSA's default
 // device is pointed at its file plugin (through ~/.asoundrc in a temporary
 // home), so the test needs no sound card; the sound server's address points

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A tooltip stays until the pointer leaves its control.
 
 #include <QAbstractEventDispatcher>

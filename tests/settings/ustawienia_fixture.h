@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A program folder of its own, the plain holders of the three windows and a
 // window geometry, wired to a PlikUstawien.

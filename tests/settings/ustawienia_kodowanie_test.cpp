@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file and the emoticon file in either encoding: read as they
 // are, written back as they were read, and a character that Windows-1250
 // cannot hold is never lost.

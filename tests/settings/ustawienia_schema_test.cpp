@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One row of the settings table at a time: a value away from its default is
 // saved and loaded by a fresh run, and a missing key gives the default.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Settings and emoticon files that are not plain readable files: a pipe, a
 // device, a symbolic-link loop, a file the user may not read. None of them
 // blocks the load, none is replaced by a save, and the emoticon file's fault

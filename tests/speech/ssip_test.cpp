@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The speech server's line protocol without a socket: where the text is cut
 // into sentences, how it is framed as a data block, how answers are read and
 // where the server is looked for.

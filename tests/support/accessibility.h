@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reads a window as a screen reader does: walks the tree of QAccessibleInterface
 // from the window down and lists every control a user can reach or work

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Sets an environment variable for the lifetime of the guard, then puts back
 // what was there before (or unsets it again).

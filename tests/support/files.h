@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Files and folders for tests: whole-file reads and writes, and a temporary
 // folder of one test's own.

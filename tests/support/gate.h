@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A gate a helper program waits at until the test opens it: a named pipe the
 // program reads one line from. The test decides when the program goes on,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Runs a piece of a test in a child process: as another user, or so that a
 // call that would block for ever ends the child instead of the whole test run.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Answering the modal windows a command opens (message boxes, file dialogs,
 // the input box) while the command waits in the window's own event loop.

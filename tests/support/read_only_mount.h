@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A folder made really read-only, as on a read-only medium or a system
 // folder: bind-mounted read-only onto itself. Permission bits would not do,

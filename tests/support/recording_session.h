@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The settings session as the main window keeps it, recording the calls an
 // option window makes: "Wczytaj <faza>", "Zapisz", "Zastosuj".

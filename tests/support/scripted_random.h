@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A random source that returns scripted values and fails the test on any draw
 // it did not expect: the order and the range of every draw are checked. With

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A small filesystem of its own for a test: a tmpfs of a few kilobytes,
 // mounted on a fresh folder and unmounted again. Mounting needs root; without

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A Wayland compositor of the test's own: weston with its headless backend
 // (no screen, no input devices), on a socket in a private runtime folder.

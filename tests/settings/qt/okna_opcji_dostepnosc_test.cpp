@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Both option windows as a screen reader meets them: every control that
 // takes the focus has a name a user can understand, and each number box is
 // one spin control.
