@@ -18,8 +18,8 @@ SANITIZE_BUILD ?= $(BUILD)-sanitize
 sanitize: deps
 	cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKLATWOMAT_SANITIZE=ON \
 	  -DKLATWOMAT_GUI=OFF -DKLATWOMAT_BENCH=OFF $(CMAKE_ARGS)
-	cmake --build $(SANITIZE_BUILD) --target core_tests cli_tests pisownia_tests klatwomat-cli
-	cd $(SANITIZE_BUILD) && ctest --output-on-failure -j2 -E '_fuzz$$|^install_layout$$'
+	cmake --build $(SANITIZE_BUILD) --target core_tests cli_tests pisownia_tests pomoc_tests klatwomat-cli
+	cd $(SANITIZE_BUILD) && ctest --output-on-failure -j2 -E '_fuzz$$|^install_layout$$|^manual_and_completion$$|^package_lintian$$'
 
 # The Debian package: $(BUILD)/klatwomat_<version>_<arch>.deb
 package: build
