@@ -4,6 +4,9 @@
 
 #include <QMenu>
 
+#include "info/creditsy_window.h"
+#include "info/historia_window.h"
+#include "info/info_window.h"
 #include "tests/app/mainwindow_fixture.h"
 #include "tests/support/accessibility.h"
 
@@ -28,6 +31,10 @@ class DostepnoscTest : public QObject {
     Program program;
     TForm1& form1 = program.Start();
     QWidget* walked = window == "Form1" ? &form1 : form1.findChild<QWidget*>(window);
+    // The info windows are built when a command first shows them.
+    if (!walked && window == "Form_Info") walked = new TForm_Info(&form1);
+    if (!walked && window == "Form_Creditsy") walked = new TForm_Creditsy(&form1);
+    if (!walked && window == "Form_Historia") walked = new TForm_Historia(&form1);
     QVERIFY(walked);
     // Shown as a command shows it, so that its contents are filled in.
     if (walked != &form1 && !qobject_cast<QMenu*>(walked)) walked->show();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target for the word-list reader: any bytes become entries that, put
-// back together with their line breaks, give the decoded text again.
+// back together with their line breaks, give the decoded text again; the
+// list has a drawable entry exactly when one entry is more than blanks.
 
 #include <cstddef>
 #include <cstdint>
@@ -30,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(wpis.find_first_of("\r\n") == std::string_view::npos);
     Check(std::string_view(bytes).substr(at, wpis.size()) == wpis);
     at += wpis.size();
-    niepusty = niepusty || !wpis.empty();
+    niepusty = niepusty || !klatwomat::ListaSlow::PustyWpis(wpis);
     // Each entry is followed by CR LF, LF or CR, except a last line without one.
     if (at < bytes.size()) {
       Check(bytes[at] == '\r' || bytes[at] == '\n');
