@@ -46,19 +46,19 @@ class CzasPodpowiedzi : public QObject {
 // from the system each time, whose faults cost as much as the layout itself.
 // Up to 64 MB, blocks now come from the heap, and up to 128 MB of free heap
 // stays there for the next one.
-void UstawPrzydzialPamieci() {
+void SetPrzydzialPamieci() {
 #ifdef __GLIBC__
   mallopt(M_MMAP_THRESHOLD, 64 << 20);
   mallopt(M_TRIM_THRESHOLD, 128 << 20);
 #endif
 }
 
-void UstawPodpowiedzi(QApplication& app) {
+void SetPodpowiedzi(QApplication& app) {
   QApplication::setStyle(new OpoznieniePodpowiedzi);
   app.installEventFilter(new CzasPodpowiedzi(&app));
 }
 
-bool WczytajPolskieTeksty(QApplication& app) {
+bool LoadPolskieTeksty(QApplication& app) {
   QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
   auto* qtbase = new QTranslator(&app);
   if (!qtbase->load(QLocale(QLocale::Polish), QStringLiteral("qtbase"), QStringLiteral("_"),

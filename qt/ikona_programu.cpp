@@ -19,4 +19,4 @@ QIcon IkonaProgramu() {
   return QIcon::fromTheme(QStringLiteral("klatwomat"), wbudowana);
 }
 
-void UstawIkoneProgramu() { QApplication::setWindowIcon(IkonaProgramu()); }
+void SetIkonaProgramu() { QApplication::setWindowIcon(IkonaProgramu()); }

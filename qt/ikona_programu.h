@@ -8,4 +8,4 @@ QIcon IkonaProgramu();
 
 // Makes it the icon of every window of the program (each window without an
 // icon of its own shows the application's).
-void UstawIkoneProgramu();
+void SetIkonaProgramu();
