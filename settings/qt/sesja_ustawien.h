@@ -20,28 +20,6 @@
 
 class QWidget;
 
-// The geometry of a real window. A stored size or place that no screen can
-// show is fitted to the free area of the screens.
-class WidgetGeometry : public klatwomat::WindowGeometry {
- public:
-  explicit WidgetGeometry(QWidget* window) : window_(window) {}
-  State GetState() const override;
-  void SetState(State state) override;
-  int Left() const override;
-  int Top() const override;
-  int Width() const override;
-  int Height() const override;
-  void SetLeft(int left) override;
-  void SetTop(int top) override;
-  void SetWidth(int width) override;
-  void SetHeight(int height) override;
-  int ScreenWidth() const override;
-  int ScreenHeight() const override;
-
- private:
-  QWidget* window_;
-};
-
 class SesjaUstawien : public QObject, public klatwomat::SettingsCommands {
   Q_OBJECT
  public:
