@@ -32,6 +32,7 @@
 #include "app/seria.h"
 #include "app/zapis_dokumentu.h"
 #include "common/version.h"
+#include "qt/aplikacja.h"
 #include "qt/ikona_programu.h"
 #include "qt/input_box.h"
 #include "qt/window_helpers.h"
@@ -76,6 +77,7 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::UtworzMemo() {
+  CzekajNaCzcionki();  // the text area needs the first font
   memo1_ = new QPlainTextEdit(this);
   memo1_->setObjectName(QStringLiteral("Memo1"));
   memo1_->setLineWrapMode(QPlainTextEdit::WidgetWidth);

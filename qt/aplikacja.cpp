@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "qt/aplikacja.h"
 
+#include <fontconfig/fontconfig.h>
+
 #include <QApplication>
 #include <QEvent>
 #include <QLibraryInfo>
@@ -8,6 +10,7 @@
 #include <QProxyStyle>
 #include <QTranslator>
 #include <QWidget>
+#include <thread>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -51,6 +54,25 @@ void UstawPrzydzialPamieci() {
   mallopt(M_MMAP_THRESHOLD, 64 << 20);
   mallopt(M_TRIM_THRESHOLD, 128 << 20);
 #endif
+}
+
+namespace {
+
+std::jthread& WatekCzcionek() {
+  static std::jthread watek;
+  return watek;
+}
+
+}  // namespace
+
+// fontconfig is thread-safe; when Qt asks it for fonts afterwards, the
+// configuration is there.
+void WczytujCzcionkiWTle() {
+  WatekCzcionek() = std::jthread([] { FcInit(); });
+}
+
+void CzekajNaCzcionki() {
+  if (WatekCzcionek().joinable()) WatekCzcionek().join();
 }
 
 void UstawPodpowiedzi(QApplication& app) {
