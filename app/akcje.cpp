@@ -75,10 +75,10 @@ void Akcje::UtworzAkcje(QMainWindow& okno) {
 void Akcje::OdswiezIkony(const QColor& tlo) {
   tlo_ = tlo;
   for (QAction* action : toolBar1_->actions()) narysowane_.insert(action);
-  for (QAction* action : std::as_const(narysowane_)) RysujIkone(action);
+  for (QAction* action : std::as_const(narysowane_)) DrawIkona(action);
 }
 
-void Akcje::RysujIkone(QAction* action) {
+void Akcje::DrawIkona(QAction* action) {
   const QByteArray name = action->property(kIkona).toByteArray();
   if (!name.isEmpty()) action->setIcon(Ikona(name.constData(), tlo_));
   narysowane_.insert(action);
@@ -96,7 +96,7 @@ QMenu* Akcje::Menu(QMenu* parent, const char* name, const QString& title, std::i
   menu->setObjectName(QLatin1String(name));
   connect(menu, &QMenu::aboutToShow, this, [this, menu] {
     for (QAction* action : menu->actions())
-      if (!narysowane_.contains(action)) RysujIkone(action);
+      if (!narysowane_.contains(action)) DrawIkona(action);
   });
   for (const char* item : items) {
     if (QLatin1String(item) == QLatin1String("-"))

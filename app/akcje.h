@@ -71,7 +71,7 @@ class Akcje : public QObject, public klatwomat::MainWindowSettings {
   void UtworzMenu();
   void UtworzPasekNarzedzi(QMainWindow& okno);
   QMenu* Menu(QMenu* parent, const char* name, const QString& title, std::initializer_list<const char*> items);
-  void RysujIkone(QAction* action);
+  void DrawIkona(QAction* action);
 
   QHash<QString, QAction*> akcje_;
   QList<QAction*> skroty_;  // the actions with a shortcut

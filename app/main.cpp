@@ -8,7 +8,7 @@
 
 int main(int argc, char* argv[]) {
   UstawPrzydzialPamieci();
-  WczytujCzcionkiWTle();
+  LoadCzcionkiInBackground();
   QApplication app(argc, argv);
   QApplication::setApplicationName(QString::fromLatin1(klatwomat::NazwaProgramu));
   QApplication::setApplicationVersion(QString::fromLatin1(klatwomat::WersjaProgramu));

@@ -77,7 +77,7 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::UtworzMemo() {
-  CzekajNaCzcionki();  // the text area needs the first font
+  WaitForCzcionki();  // the text area needs the first font
   memo1_ = new QPlainTextEdit(this);
   memo1_->setObjectName(QStringLiteral("Memo1"));
   memo1_->setLineWrapMode(QPlainTextEdit::WidgetWidth);

@@ -67,11 +67,11 @@ std::jthread& WatekCzcionek() {
 
 // fontconfig is thread-safe; when Qt asks it for fonts afterwards, the
 // configuration is there.
-void WczytujCzcionkiWTle() {
+void LoadCzcionkiInBackground() {
   WatekCzcionek() = std::jthread([] { FcInit(); });
 }
 
-void CzekajNaCzcionki() {
+void WaitForCzcionki() {
   if (WatekCzcionek().joinable()) WatekCzcionek().join();
 }
 

@@ -12,10 +12,10 @@ void UstawPrzydzialPamieci();
 // when the program needs its first font: a third of a bare window's start.
 // This has it read them on a thread of its own, started before the
 // application, while the application and the main window are being made.
-void WczytujCzcionkiWTle();
+void LoadCzcionkiInBackground();
 // Waits until that is done; call before the first font is needed. Returns at
 // once when there is no such thread.
-void CzekajNaCzcionki();
+void WaitForCzcionki();
 
 // A tooltip stays this long: in practice until the pointer leaves its control.
 inline constexpr int kCzasPodpowiedzi = 999999999;

@@ -17,7 +17,7 @@ constexpr int kRozmiary[] = {16, 32, 48, 64};
 constexpr int kNajwiekszy = 64;
 
 // The theme's pictures up to the largest size, or the largest made smaller.
-QIcon ZMotywu(const QIcon& motyw) {
+QIcon FromTheme(const QIcon& motyw) {
   QList<QSize> sizes = motyw.availableSizes();
   std::sort(sizes.begin(), sizes.end(), [](QSize a, QSize b) { return a.width() < b.width(); });
   sizes.erase(std::unique(sizes.begin(), sizes.end()), sizes.end());
@@ -38,7 +38,7 @@ QIcon IkonaProgramu() {
   }();
   (void)zarejestrowane;
   const QIcon motyw = QIcon::fromTheme(QStringLiteral("klatwomat"));
-  if (!motyw.isNull()) return ZMotywu(motyw);
+  if (!motyw.isNull()) return FromTheme(motyw);
   QIcon wbudowana;
   for (int size : kRozmiary) wbudowana.addFile(QStringLiteral(":/ikona/%1.png").arg(size), QSize(size, size));
   return wbudowana;
