@@ -56,8 +56,10 @@ void TForm1::FormCreate() {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("%1 %2").arg(ToQt(klatwomat::NazwaProgramu), ToQt(klatwomat::WersjaProgramu)));
   setContextMenuPolicy(Qt::NoContextMenu);  // no toolbar menu on the toolbar
-  UstawIkoneProgramu();
   UtworzMemo();
+  // After the text area, which needs no icon: the program's icon may still
+  // be being looked up (qt/ikona_programu.h).
+  UstawIkoneProgramu();
   akcje_ = new Akcje(*this);
   zapis_ = new ZapisDokumentu(this, *memo_, akcje_->TekstUtf8(), akcje_->TekstWindows1250());
   auto* efekty = new EfektyMenu(memo1_, Efekty1(), this);

@@ -48,11 +48,14 @@ class CzasPodpowiedzi : public QObject {
 // block above 32 MB (a paragraph of a million characters) with fresh pages
 // from the system each time, whose faults cost as much as the layout itself.
 // Up to 64 MB, blocks now come from the heap, and up to 128 MB of free heap
-// stays there for the next one.
+// stays there for the next one. The threads that help the start (below) take
+// their memory from the same heap: a heap of their own would keep what they
+// freed.
 void UstawPrzydzialPamieci() {
 #ifdef __GLIBC__
   mallopt(M_MMAP_THRESHOLD, 64 << 20);
   mallopt(M_TRIM_THRESHOLD, 128 << 20);
+  mallopt(M_ARENA_MAX, 1);
 #endif
 }
 

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QPixmap>
 #include <algorithm>
+#include <future>
 
 namespace {
 
@@ -28,7 +29,16 @@ QIcon FromTheme(const QIcon& motyw) {
   return icon;
 }
 
+std::future<QIcon>& Szukanie() {
+  static std::future<QIcon> szukanie;
+  return szukanie;
+}
+
 }  // namespace
+
+void LookUpIkonaProgramuInBackground() {
+  Szukanie() = std::async(std::launch::async, [] { return QIcon::fromTheme(QStringLiteral("klatwomat")); });
+}
 
 QIcon IkonaProgramu() {
   // A static library's resources are registered by hand.
@@ -37,7 +47,7 @@ QIcon IkonaProgramu() {
     return true;
   }();
   (void)zarejestrowane;
-  const QIcon motyw = QIcon::fromTheme(QStringLiteral("klatwomat"));
+  const QIcon motyw = Szukanie().valid() ? Szukanie().get() : QIcon::fromTheme(QStringLiteral("klatwomat"));
   if (!motyw.isNull()) return FromTheme(motyw);
   QIcon wbudowana;
   for (int size : kRozmiary) wbudowana.addFile(QStringLiteral(":/ikona/%1.png").arg(size), QSize(size, size));

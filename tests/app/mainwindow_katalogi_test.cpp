@@ -84,6 +84,13 @@ class MainWindowKatalogiTest : public QObject {
     QCOMPARE(large.availableSizes(), (QList<QSize>{{64, 64}}));
     QCOMPARE(large.pixmap(64).toImage().pixelColor(32, 32), QColor(Qt::blue));
 
+    // Looked up on a thread of its own, as the program starts, it is the same.
+    QIcon::setThemeName(QStringLiteral("motyw"));
+    LookUpIkonaProgramuInBackground();
+    const QIcon background = IkonaProgramu();
+    QCOMPARE(background.availableSizes(), (QList<QSize>{{16, 16}}));
+    QCOMPARE(background.pixmap(16).toImage().pixelColor(8, 8), QColor(Qt::green));
+
     QIcon::setThemeSearchPaths(paths);
     QIcon::setThemeName(name);
   }
