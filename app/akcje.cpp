@@ -20,13 +20,13 @@ constexpr const char* kIkona = "ikona";  // the property with an action's icon n
 
 Akcje::Akcje(QMainWindow& okno) : QObject(&okno) {
   setObjectName(QStringLiteral("Akcje"));
-  UtworzAkcje(okno);
-  UtworzMenu();
-  UtworzPasekNarzedzi(okno);
-  OdswiezIkony(okno.palette().color(QPalette::Window));
+  CreateAkcje(okno);
+  CreateMenu();
+  CreatePasekNarzedzi(okno);
+  RedrawIkony(okno.palette().color(QPalette::Window));
 }
 
-void Akcje::UtworzAkcje(QMainWindow& okno) {
+void Akcje::CreateAkcje(QMainWindow& okno) {
   auto* adresat = new QActionGroup(this);
   auto* imie = new QActionGroup(this);
   popupMenu1_ = new QMenu(&okno);
@@ -49,7 +49,7 @@ void Akcje::UtworzAkcje(QMainWindow& okno) {
     if (flag) flag->setChecked(opis.zaznaczona);
     if (opis.rodzaj == Rodzaj::Adresat) adresat->addAction(action);
     if (opis.rodzaj == Rodzaj::Imie) imie->addAction(action);
-    if (opis.obsluga) connect(action, &QAction::triggered, &okno, [&okno, &opis] { Uruchom(okno, opis.obsluga); });
+    if (opis.obsluga) connect(action, &QAction::triggered, &okno, [&okno, &opis] { RunHandler(okno, opis.obsluga); });
     if (opis.tag > 0) connect(action, &QAction::triggered, &okno, [&okno, n = opis.tag] { IleZdan(okno, n); });
     if (opis.rodzaj == Rodzaj::LiczbaZdan) {
       // The popup's items have no shortcuts; their names are zd_1 ... zd_200.
@@ -61,7 +61,7 @@ void Akcje::UtworzAkcje(QMainWindow& okno) {
   }
 
   // The web page item shows the page's host name.
-  Akcja("StronaWWW1")->setText(QUrl(klatwomat::ToQt(klatwomat::StronaProgramu)).host());
+  Akcja("StronaWWW1")->setText(QUrl(ToQt(klatwomat::StronaProgramu)).host());
 
   tekstUtf8_ = &utf8_;
   tekstWindows1250_ = &windows1250_;
@@ -72,7 +72,7 @@ void Akcje::UtworzAkcje(QMainWindow& okno) {
 }
 
 // The toolbar's pictures are drawn at once; a menu's when it is first shown.
-void Akcje::OdswiezIkony(const QColor& tlo) {
+void Akcje::RedrawIkony(const QColor& tlo) {
   tlo_ = tlo;
   for (QAction* action : toolBar1_->actions()) narysowane_.insert(action);
   for (QAction* action : std::as_const(narysowane_)) DrawIkona(action);
@@ -84,7 +84,7 @@ void Akcje::DrawIkona(QAction* action) {
   narysowane_.insert(action);
 }
 
-bool Akcje::JestSkrotem(const QKeySequence& key) const {
+bool Akcje::IsShortcut(const QKeySequence& key) const {
   return std::any_of(skroty_.begin(), skroty_.end(),
                      [&](const QAction* a) { return a->isEnabled() && a->shortcut() == key; });
 }
@@ -107,7 +107,7 @@ QMenu* Akcje::Menu(QMenu* parent, const char* name, const QString& title, std::i
   return menu;
 }
 
-void Akcje::UtworzMenu() {
+void Akcje::CreateMenu() {
   Menu(nullptr, "Plik1", QStringLiteral("Plik"), {"Nowy1", "-", "Zapisz1", "Zapiszjako1", "-", "Zakocz1"});
 
   QMenu* opcje = Menu(nullptr, "Ustawienia2", QStringLiteral("Opcje"), {});
@@ -127,7 +127,7 @@ void Akcje::UtworzMenu() {
        {"StronaWWW1", "-", "Historiawersji1", "-", "Creditsy1", "Infooprogramie1"});
 }
 
-void Akcje::UtworzPasekNarzedzi(QMainWindow& okno) {
+void Akcje::CreatePasekNarzedzi(QMainWindow& okno) {
   toolBar1_ = okno.addToolBar(QStringLiteral("ToolBar1"));
   toolBar1_->setObjectName(QStringLiteral("ToolBar1"));
   toolBar1_->setMovable(false);

@@ -34,9 +34,9 @@ class Akcje : public QObject, public klatwomat::MainWindowSettings {
   // Draws the pictures anew for the colour they stand on (the toolbar's, the
   // menus'), so that they show on a light and on a dark palette. A menu's
   // pictures are drawn when it is first shown, in the colour given last.
-  void OdswiezIkony(const QColor& tlo);
+  void RedrawIkony(const QColor& tlo);
   // A shortcut of the program's own that the text area must not take.
-  bool JestSkrotem(const QKeySequence& key) const;
+  bool IsShortcut(const QKeySequence& key) const;
 
   enum class Rodzaj {
     Polecenie,    // runs its handler
@@ -64,12 +64,12 @@ class Akcje : public QObject, public klatwomat::MainWindowSettings {
  private:
   static const OpisAkcji kAkcje[];
   static std::span<const OpisAkcji> Tabela();
-  static void Uruchom(QMainWindow& okno, void (TForm1::*obsluga)());
+  static void RunHandler(QMainWindow& okno, void (TForm1::*obsluga)());
   static void IleZdan(QMainWindow& okno, int ileZdan);
 
-  void UtworzAkcje(QMainWindow& okno);
-  void UtworzMenu();
-  void UtworzPasekNarzedzi(QMainWindow& okno);
+  void CreateAkcje(QMainWindow& okno);
+  void CreateMenu();
+  void CreatePasekNarzedzi(QMainWindow& okno);
   QMenu* Menu(QMenu* parent, const char* name, const QString& title, std::initializer_list<const char*> items);
   void DrawIkona(QAction* action);
 

@@ -7,8 +7,8 @@
 #include "app/syntalk_link.h"
 #include "common/version.h"
 
-void PokazujBledySerweraMowy(klatwomat::SyntalkLink& link, QWidget* okno) {
-  QObject::connect(&link, &klatwomat::SyntalkLink::ServerFailed, okno, [okno] {
+void ShowBledySerweraMowy(SyntalkLink& link, QWidget* okno) {
+  QObject::connect(&link, &SyntalkLink::ServerFailed, okno, [okno] {
     auto* box = new QMessageBox(QMessageBox::Warning, QString::fromLatin1(klatwomat::NazwaProgramu),
                                 QStringLiteral("Serwer mowy (speech-dispatcher) przestał odpowiadać jak należy: "
                                                "zakończył połączenie albo odrzucił tekst. Czytanie przerwano; "

@@ -5,10 +5,8 @@
 
 class QWidget;
 
-namespace klatwomat {
 class SyntalkLink;
-}
 
 // Shows the message over the window each time the link says so, without
 // waiting for the user to close it.
-void PokazujBledySerweraMowy(klatwomat::SyntalkLink& link, QWidget* okno);
+void ShowBledySerweraMowy(SyntalkLink& link, QWidget* okno);

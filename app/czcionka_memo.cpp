@@ -12,7 +12,7 @@ namespace {
 
 // Latin letters with their accents, spacing accents, punctuation, the euro
 // and the trade mark: every character of Windows-1250 and of Polish text.
-bool BezKsztaltow(char16_t c) {
+bool IsBezKsztaltow(char16_t c) {
   if (c < 0x0300) return true;
   if (c >= 0x2000 && c <= 0x206F) return c != 0x200C && c != 0x200D;  // but the joiners
   return c == 0x20AC || c == 0x2122;
@@ -23,18 +23,18 @@ bool BezKsztaltow(char16_t c) {
 CzcionkaMemo::CzcionkaMemo(QPlainTextEdit* edit, MemoBufor& memo)
     : QObject(edit), edit_(edit), memo_(memo), font_(edit->font()) {
   connect(edit_->document(), &QTextDocument::contentsChange, this, &CzcionkaMemo::Zmiana);
-  ksztaltuj_ = WymagaKsztaltowania(edit_->toPlainText());
-  Zastosuj();
+  ksztaltuj_ = NeedsKsztaltowanie(edit_->toPlainText());
+  Apply();
 }
 
-void CzcionkaMemo::Ustaw(const QFont& font) {
+void CzcionkaMemo::Set(const QFont& font) {
   font_ = font;
-  Zastosuj();
+  Apply();
 }
 
-bool CzcionkaMemo::WymagaKsztaltowania(QStringView text) {
+bool CzcionkaMemo::NeedsKsztaltowanie(QStringView text) {
   for (QChar c : text)
-    if (!BezKsztaltow(c.unicode())) return true;
+    if (!IsBezKsztaltow(c.unicode())) return true;
   return false;
 }
 
@@ -50,15 +50,15 @@ void CzcionkaMemo::Zmiana(int position, int /*removed*/, int added) {
     QTextCursor nowe(document);
     nowe.setPosition(position);
     nowe.setPosition(std::min(position + added, document->characterCount() - 1), QTextCursor::KeepAnchor);
-    ksztaltuj = WymagaKsztaltowania(nowe.selectedText());
+    ksztaltuj = NeedsKsztaltowanie(nowe.selectedText());
   }
   if (ksztaltuj == ksztaltuj_) return;
   ksztaltuj_ = ksztaltuj;
   // Not inside the document's own change: the font comes a moment later.
-  QMetaObject::invokeMethod(this, &CzcionkaMemo::Zastosuj, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(this, &CzcionkaMemo::Apply, Qt::QueuedConnection);
 }
 
-void CzcionkaMemo::Zastosuj() {
+void CzcionkaMemo::Apply() {
   QFont font = font_;
   font.setStyleStrategy(ksztaltuj_ ? QFont::PreferDefault : QFont::PreferNoShaping);
   if (edit_->font() != font) memo_.BezZmiany([&] { edit_->setFont(font); });

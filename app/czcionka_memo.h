@@ -22,15 +22,15 @@ class CzcionkaMemo : public QObject {
   CzcionkaMemo(QPlainTextEdit* edit, MemoBufor& memo);
 
   // The font the settings give; the strategy is this object's.
-  void Ustaw(const QFont& font);
+  void Set(const QFont& font);
   bool Ksztaltuje() const { return ksztaltuj_; }
 
   // Whether any character of the text wants shaping to be drawn right.
-  static bool WymagaKsztaltowania(QStringView text);
+  static bool NeedsKsztaltowanie(QStringView text);
 
  private:
   void Zmiana(int position, int removed, int added);
-  void Zastosuj();
+  void Apply();
 
   QPlainTextEdit* edit_;
   MemoBufor& memo_;

@@ -14,7 +14,7 @@
 namespace {
 
 template <class T>
-void Nazwij(QMainWindow& okno, const char* objectName, const QString& name, const QString& description = {}) {
+void NameControl(QMainWindow& okno, const char* objectName, const QString& name, const QString& description = {}) {
   if (auto* widget = okno.findChild<T*>(QLatin1String(objectName))) {
     widget->setAccessibleName(name);
     if (!description.isEmpty()) widget->setAccessibleDescription(description);
@@ -23,13 +23,13 @@ void Nazwij(QMainWindow& okno, const char* objectName, const QString& name, cons
 
 }  // namespace
 
-void NazwijDlaCzytnika(QMainWindow& okno) {
+void NameControlsForReader(QMainWindow& okno) {
   okno.menuBar()->setAccessibleName(QStringLiteral("Menu"));
-  Nazwij<QPlainTextEdit>(okno, "Memo1", QStringLiteral("Tekst"),
-                         QStringLiteral("Wygenerowane zdania; można je dowolnie zmieniać"));
-  Nazwij<QStatusBar>(okno, "StatusBar1", QStringLiteral("Pasek stanu"));
+  NameControl<QPlainTextEdit>(okno, "Memo1", QStringLiteral("Tekst"),
+                              QStringLiteral("Wygenerowane zdania; można je dowolnie zmieniać"));
+  NameControl<QStatusBar>(okno, "StatusBar1", QStringLiteral("Pasek stanu"));
   // Panel0 is a label: a reader says its text, the count as it stands.
-  Nazwij<QProgressBar>(okno, "ProgressBar_Postep", QStringLiteral("Postęp generowania"));
+  NameControl<QProgressBar>(okno, "ProgressBar_Postep", QStringLiteral("Postęp generowania"));
 
   for (auto* toolBar : okno.findChildren<QToolBar*>()) {
     // Qt names a toolbar by its title.

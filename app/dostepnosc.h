@@ -8,4 +8,4 @@ class QMainWindow;
 
 // Names the parts of a built main window; the toolbar's buttons take their
 // hints as descriptions.
-void NazwijDlaCzytnika(QMainWindow& okno);
+void NameControlsForReader(QMainWindow& okno);

@@ -70,8 +70,8 @@ QIcon Cofnij() {
 
 // The text area shows "\n"; the program's text has CR LF, and the effects
 // count every character of it.
-std::string DoEfektu(const QString& selected) { return klatwomat::FromQtLines(selected); }
-QString ZEfektu(const std::string& text) { return klatwomat::ToQtLines(text); }
+std::string DoEfektu(const QString& selected) { return FromQtLines(selected); }
+QString ZEfektu(const std::string& text) { return ToQtLines(text); }
 
 }  // namespace
 
@@ -154,10 +154,10 @@ QAction* EfektyMenu::AddEffect(QMenu* menu, const char* name, const QString& cap
 
 void EfektyMenu::Efekty(QAction* item) {
   if (flush_) flush_();
-  struct Trwa {
+  struct FlagGuard {
     bool& flag;
-    explicit Trwa(bool& f) : flag(f) { flag = true; }
-    ~Trwa() { flag = false; }
+    explicit FlagGuard(bool& f) : flag(f) { flag = true; }
+    ~FlagGuard() { flag = false; }
   } trwa(trwaEfekt_);
 
   tekstPrzedEfektem_ = memo1_->toPlainText();

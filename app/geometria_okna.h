@@ -8,7 +8,7 @@
 
 #include "settings/qt/sesja_ustawien.h"
 
-class GeometriaOkna : public klatwomat::WidgetGeometry {
+class GeometriaOkna : public WidgetGeometry {
  public:
   explicit GeometriaOkna(QWidget* window);
 

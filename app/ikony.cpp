@@ -18,7 +18,7 @@ QColor kontur(60, 60, 70);
 
 // Drawn on a 16 x 16 grid, at 16 and 32 pixels.
 template <typename Draw>
-QIcon Rysuj(Draw draw) {
+QIcon DrawIcon(Draw draw) {
   QIcon icon;
   for (int size : {16, 32}) {
     QPixmap pixmap(size, size);
@@ -173,7 +173,7 @@ const Obrazek kObrazki[] = {
 QIcon WlasnaIkona(const char* themeName, const QColor& tlo) {
   kontur = Kontrast(QColor(60, 60, 70), tlo) >= kMinimalnyKontrast ? QColor(60, 60, 70) : QColor(225, 225, 232);
   for (const Obrazek& o : kObrazki)
-    if (std::strcmp(o.nazwa, themeName) == 0) return Rysuj(o.rysuj);
+    if (std::strcmp(o.nazwa, themeName) == 0) return DrawIcon(o.rysuj);
   return {};
 }
 

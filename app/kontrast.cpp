@@ -23,9 +23,9 @@ double Kontrast(const QColor& a, const QColor& b) {
 
 QPalette PaletaMemo(const QPalette& pulpit, const klatwomat::WygladOkna& wyglad) {
   QPalette palette = pulpit;
-  if (wyglad.tlo) palette.setColor(QPalette::Base, klatwomat::ToQColor(*wyglad.tlo, pulpit));
+  if (wyglad.tlo) palette.setColor(QPalette::Base, ToQColor(*wyglad.tlo, pulpit));
   if (!wyglad.czcionka) return palette;
-  const QColor tekst = klatwomat::ToQColor(wyglad.czcionka->colour, pulpit);
+  const QColor tekst = ToQColor(wyglad.czcionka->colour, pulpit);
   const QColor tlo = palette.color(QPalette::Base);
   const QColor pulpitu = pulpit.color(QPalette::Text);
   const bool domyslny = wyglad.czcionka->colour == klatwomat::Font().colour;

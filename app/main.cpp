@@ -8,18 +8,18 @@
 #include "qt/ikona_programu.h"
 
 int main(int argc, char* argv[]) {
-  UstawPrzydzialPamieci();
+  SetPrzydzialPamieci();
   LoadCzcionkiInBackground();
   QApplication app(argc, argv);
   QApplication::setApplicationName(QString::fromLatin1(klatwomat::NazwaProgramu));
   QApplication::setApplicationVersion(QString::fromLatin1(klatwomat::WersjaProgramu));
-  UstawPodpowiedzi(app);
+  SetPodpowiedzi(app);
   // Ties the windows to the menu entry (its icon on Wayland docks).
   QGuiApplication::setDesktopFileName(QStringLiteral("pl.klatwomat.klatwomat"));
   QIcon::setFallbackThemeName(QStringLiteral("Adwaita"));
   LookUpIkonaProgramuInBackground();  // the main window takes it
   // The standard dialogs speak Polish like the rest of the program.
-  WczytajPolskieTeksty(app);
+  LoadPolskieTeksty(app);
 
   TForm1 form1;  // creates the other five windows after itself
   form1.show();

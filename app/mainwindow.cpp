@@ -40,13 +40,10 @@
 #include "settings/qt/qt_colour.h"
 #include "settings/qt/ustawienia_window.h"
 
-using klatwomat::FromQt;
-using klatwomat::ToQt;
-
 TForm1::TForm1(const QString& katalogProgramu, QWidget* parent) : QMainWindow(parent) {
   katalogProgramu_ = katalogProgramu.isEmpty() ? QCoreApplication::applicationDirPath() : katalogProgramu;
   if (!katalogProgramu_.endsWith(QLatin1Char('/'))) katalogProgramu_ += QLatin1Char('/');
-  katalogi_ = klatwomat::ZnajdzKatalogi(klatwomat::ToPath(katalogProgramu_));
+  katalogi_ = klatwomat::FindKatalogi(ToPath(katalogProgramu_));
   FormCreate();
 }
 
@@ -56,29 +53,29 @@ void TForm1::FormCreate() {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("%1 %2").arg(ToQt(klatwomat::NazwaProgramu), ToQt(klatwomat::WersjaProgramu)));
   setContextMenuPolicy(Qt::NoContextMenu);  // no toolbar menu on the toolbar
-  UtworzMemo();
+  CreateMemo();
   // After the text area, which needs no icon: the program's icon may still
   // be being looked up (qt/ikona_programu.h).
-  UstawIkoneProgramu();
+  SetIkonaProgramu();
   akcje_ = new Akcje(*this);
   zapis_ = new ZapisDokumentu(this, *memo_, akcje_->TekstUtf8(), akcje_->TekstWindows1250());
   auto* efekty = new EfektyMenu(memo1_, Efekty1(), this);
-  efekty->SetFlush([this] { WyslijDoMemo(); });
+  efekty->SetFlush([this] { FlushMemo(); });
   connect(this, &TForm1::Memo1Change, efekty, &EfektyMenu::Memo1Change);
-  UtworzPasekStanu();
+  CreatePasekStanu();
   MenuZKlawiatury(menuBar());
-  NazwijDlaCzytnika(*this);
+  NameControlsForReader(*this);
 
   resize(klatwomat::WindowGeometry::kDefaultWidth, klatwomat::WindowGeometry::kDefaultHeight);
   move(QGuiApplication::primaryScreen()->geometry().center() - rect().center());
   qApp->installEventFilter(this);
 
-  sesja_ = new klatwomat::SesjaUstawien(katalogi_.ustawienia, katalogi_.dane, *akcje_, geometria_, this);
-  connect(sesja_, &klatwomat::SesjaUstawien::applied, this, &TForm1::ZastosujWyglad);
+  sesja_ = new SesjaUstawien(katalogi_.ustawienia, katalogi_.dane, *akcje_, geometria_, this);
+  connect(sesja_, &SesjaUstawien::applied, this, &TForm1::ApplyWyglad);
   sesja_->WczytajUstawienia("OnCreate");
 }
 
-void TForm1::UtworzMemo() {
+void TForm1::CreateMemo() {
   WaitForCzcionki();  // the text area needs the first font
   memo1_ = new QPlainTextEdit(this);
   memo1_->setObjectName(QStringLiteral("Memo1"));
@@ -88,11 +85,11 @@ void TForm1::UtworzMemo() {
   memo_ = new MemoBufor(memo1_);
   czcionka_ = new CzcionkaMemo(memo1_, *memo_);
   connect(memo_, &MemoBufor::Zmiana, this, &TForm1::Memo1Change);
-  connect(&DdeClientConv1, &klatwomat::SyntalkLink::LinkFailed, this, &TForm1::BrakSyntalka);
-  PokazujBledySerweraMowy(DdeClientConv1, this);
+  connect(&ddeClientConv1_, &SyntalkLink::LinkFailed, this, &TForm1::BrakSyntalka);
+  ShowBledySerweraMowy(ddeClientConv1_, this);
 }
 
-void TForm1::UtworzPasekStanu() {
+void TForm1::CreatePasekStanu() {
   statusBar1_ = statusBar();
   statusBar1_->setObjectName(QStringLiteral("StatusBar1"));
   statusBar1_->setSizeGripEnabled(true);
@@ -112,15 +109,15 @@ QMenu* TForm1::Efekty1() const { return akcje_->Efekty1(); }
 
 // ---- Settings ---------------------------------------------------------------
 
-void TForm1::ZastosujWyglad() {
+void TForm1::ApplyWyglad() {
   const klatwomat::WygladOkna& wyglad = sesja_->Wyglad();
   akcje_->ToolBar1()->setVisible(wyglad.pasekNarzedzi);
   statusBar1_->setVisible(wyglad.pasekStanu);
   FormResize();
-  klatwomat::SetStayOnTop(this, wyglad.zawszeNaWierzchu);
+  SetStayOnTop(this, wyglad.zawszeNaWierzchu);
   const QPalette palette = PaletaMemo(QApplication::palette(memo1_), wyglad);
   memo_->BezZmiany([&] {
-    if (wyglad.czcionka) czcionka_->Ustaw(klatwomat::ToQFont(*wyglad.czcionka));
+    if (wyglad.czcionka) czcionka_->Set(ToQFont(*wyglad.czcionka));
     memo1_->setPalette(palette);
   });
 }
@@ -145,23 +142,23 @@ bool TForm1::event(QEvent* event) {
   const bool handled = QMainWindow::event(event);
   // A desktop that changes between light and dark.
   if (event->type() == QEvent::ApplicationPaletteChange) {
-    akcje_->OdswiezIkony(palette().color(QPalette::Window));
-    if (aktywowano_) ZastosujWyglad();
+    akcje_->RedrawIkony(palette().color(QPalette::Window));
+    if (aktywowano_) ApplyWyglad();
   }
   return handled;
 }
 
 void TForm1::FormActivate() {
-  if (!seria_) UtworzPozostaleOkna();
+  if (!seria_) CreatePozostaleOkna();
   if (sesja_->WczytajUstawienia("Pozniej")) sesja_->ZastosujUstawienia();
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
   Gotowe();
-  const bool odmowa = TrwaSeria();
+  const bool odmowa = SeriaRunning();
   if (odmowa) seria_->Przerwij();
   sesja_->ZapiszUstawienia();
-  RozlaczSyntalk();
+  DisconnectSyntalk();
   if (odmowa)
     event->ignore();
   else
@@ -177,7 +174,7 @@ void TForm1::FormResize() {
   progressBar_Postep_->resize(qMax(0, statusBar1_->width() - 50), progressBar_Postep_->height());
 }
 
-bool TForm1::JestWOknie(QObject* object) const {
+bool TForm1::IsInWindow(QObject* object) const {
   return object->isWidgetType() && static_cast<QWidget*>(object)->window() == this;
 }
 
@@ -190,14 +187,14 @@ bool TForm1::JestWOknie(QObject* object) const {
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
     case QEvent::ShortcutOverride:
-      WyslijDoMemo();
-      if (JestWOknie(watched) && akcje_->JestSkrotem(static_cast<QKeyEvent*>(event)->keyCombination())) {
+      FlushMemo();
+      if (IsInWindow(watched) && akcje_->IsShortcut(static_cast<QKeyEvent*>(event)->keyCombination())) {
         event->ignore();
         return true;
       }
       break;
     case QEvent::KeyPress: {
-      WyslijDoMemo();
+      FlushMemo();
       const auto* key = static_cast<QKeyEvent*>(event);
       QWidget* focus = QApplication::focusWidget();
       // The key goes on to the parents of the focused control; when a message
@@ -205,7 +202,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
       // is one of them, and must not take the same key a second time.
       const bool again = key == ostatniEsc_ && key->timestamp() == ostatniEscCzas_;
       // ESC on the menu bar only gives the focus back (menu_z_klawiatury.h).
-      if (key->key() == Qt::Key_Escape && !again && JestWOknie(watched) && watched == (focus ? focus : this) &&
+      if (key->key() == Qt::Key_Escape && !again && IsInWindow(watched) && watched == (focus ? focus : this) &&
           focus != menuBar()) {
         ostatniEsc_ = key;
         ostatniEscCzas_ = key->timestamp();
@@ -224,7 +221,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::Drop:
     case QEvent::TouchBegin:
     case QEvent::TabletPress:
-      WyslijDoMemo();
+      FlushMemo();
       break;
     case QEvent::Resize:
       if (watched == statusBar1_) FormResize();
@@ -241,7 +238,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 void TForm1::FormKeyDown(int key) {
   if (key != Qt::Key_Escape) return;
   Gotowe();
-  if (TrwaSeria()) {
+  if (SeriaRunning()) {
     seria_->Przerwij();
     return;
   }
@@ -251,11 +248,11 @@ void TForm1::FormKeyDown(int key) {
     showMinimized();
   } else if (poEsc == items[2]) {
     sesja_->ZapiszUstawienia();
-    ZakonczProgram();
+    EndProgram();
   }
 }
 
-void TForm1::ZakonczProgram() { QCoreApplication::exit(0); }
+void TForm1::EndProgram() { QCoreApplication::exit(0); }
 
 void TForm1::ImieClick() {
   akcje_->Imie().SetChecked(true);
@@ -269,18 +266,18 @@ void TForm1::ImieClick() {
 // ---- The text area ----------------------------------------------------------
 
 QPlainTextEdit* TForm1::Memo1() {
-  WyslijDoMemo();
+  FlushMemo();
   return memo1_;
 }
 
 klatwomat::Memo& TForm1::MemoGeneratora() { return *memo_; }
 
-void TForm1::WyslijDoMemo() { memo_->Flush(); }
+void TForm1::FlushMemo() { memo_->Flush(); }
 
 // ---- Text commands ----------------------------------------------------------
 
 void TForm1::Kopiuj() {
-  WyslijDoMemo();
+  FlushMemo();
   const QTextCursor cursor = memo1_->textCursor();
   QGuiApplication::clipboard()->setText(cursor.hasSelection() ? cursor.selection().toPlainText()
                                                               : memo1_->toPlainText());
@@ -293,22 +290,22 @@ void TForm1::Wyczysc() {
 
 void TForm1::Nowy1Click() {
   Wyczysc();
-  zapis_->Zapomnij();
+  zapis_->Forget();
 }
 
 void TForm1::Zapisz1Click() {
-  if (zapis_->Plik().isEmpty() && !zapis_->UruchomSaveDialog1()) return;
-  zapis_->Zapisz();
+  if (zapis_->Plik().isEmpty() && !zapis_->RunSaveDialog1()) return;
+  zapis_->Save();
 }
 
 void TForm1::Zapiszjako1Click() {
-  if (zapis_->UruchomSaveDialog1()) zapis_->Zapisz();
+  if (zapis_->RunSaveDialog1()) zapis_->Save();
 }
 
 // Saves, then closes, which saves once more: a failure is said once.
 void TForm1::Zakocz1Click() {
   Gotowe();
-  klatwomat::SesjaUstawien::JedenKomunikat raz(*sesja_);
+  SesjaUstawien::JedenKomunikat raz(*sesja_);
   sesja_->ZapiszUstawienia();
   close();
 }
@@ -320,11 +317,11 @@ void TForm1::StronaWWW1Click() { QDesktopServices::openUrl(QUrl(ToQt(klatwomat::
 // The link opens on the event loop: the window stays live meanwhile, and the
 // text goes to the server once it answers (LinkFailed shows the message).
 void TForm1::Czytaj1Click() {
-  DdeClientConv1.SetLink("Syntalk", "System");
+  ddeClientConv1_.SetLink("Syntalk", "System");
   const std::string tekst = TekstDoCzytania();
   if (tekst.empty()) return;
-  DdeClientConv1.PokeData("text", tekst);
-  DdeClientConv1.ExecuteMacro("[read]", false);
+  ddeClientConv1_.PokeData("text", tekst);
+  ddeClientConv1_.ExecuteMacro("[read]", false);
 }
 
 void TForm1::BrakSyntalka() {
@@ -334,14 +331,14 @@ void TForm1::BrakSyntalka() {
   box->open();
 }
 
-void TForm1::Pauza1Click() { DdeClientConv1.ExecuteMacro("[pause]", false); }
-void TForm1::Stop1Click() { DdeClientConv1.ExecuteMacro("[break]", false); }
-void TForm1::RozlaczSyntalk() { DdeClientConv1.CloseLink(); }
+void TForm1::Pauza1Click() { ddeClientConv1_.ExecuteMacro("[pause]", false); }
+void TForm1::Stop1Click() { ddeClientConv1_.ExecuteMacro("[break]", false); }
+void TForm1::DisconnectSyntalk() { ddeClientConv1_.CloseLink(); }
 
 // The selection if there is one, else the whole text.
 std::string TForm1::TekstDoCzytania() {
-  WyslijDoMemo();
+  FlushMemo();
   const QTextCursor cursor = memo1_->textCursor();
   if (!cursor.hasSelection()) return memo_->Text();
-  return klatwomat::FromQtLines(cursor.selection().toPlainText());
+  return FromQtLines(cursor.selection().toPlainText());
 }

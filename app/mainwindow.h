@@ -53,12 +53,12 @@ class TForm1 : public QMainWindow {
   QMenu* Efekty1() const;
   // The menu items that hold settings (the addressee, the view toggles).
   Akcje& Menu() const { return *akcje_; }
-  klatwomat::SesjaUstawien& Ustawienia() const { return *sesja_; }
+  SesjaUstawien& Ustawienia() const { return *sesja_; }
 
   // Generation commands.
   void Ile_Zdan(int ileZdan);
   void Button_ZyczeniaClick();
-  bool TrwaSeria() const;  // a run of several sentences is in progress
+  bool SeriaRunning() const;  // a run of several sentences is in progress
 
   // Text commands.
   void Kopiuj();
@@ -97,7 +97,7 @@ class TForm1 : public QMainWindow {
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   // Ends the program at once, without the close handler.
-  virtual void ZakonczProgram();
+  virtual void EndProgram();
 
  private:
   void FormCreate();
@@ -105,15 +105,15 @@ class TForm1 : public QMainWindow {
   // FormActivate once: at the first activation, or at a command before it.
   void Gotowe();
   void FormResize();
-  void UtworzMemo();
-  void UtworzPasekStanu();
-  void UtworzPozostaleOkna();
-  void ZastosujWyglad();
+  void CreateMemo();
+  void CreatePasekStanu();
+  void CreatePozostaleOkna();
+  void ApplyWyglad();
 
-  void WyslijDoMemo();
-  void RozlaczSyntalk();
+  void FlushMemo();
+  void DisconnectSyntalk();
   std::string TekstDoCzytania();
-  bool JestWOknie(QObject* object) const;
+  bool IsInWindow(QObject* object) const;
 
   QString katalogProgramu_;
   klatwomat::Katalogi katalogi_;  // data, settings and the user's own lists
@@ -127,13 +127,13 @@ class TForm1 : public QMainWindow {
   ZapisDokumentu* zapis_ = nullptr;  // the save dialog and the current file name
 
   GeometriaOkna geometria_{this};
-  klatwomat::SesjaUstawien* sesja_ = nullptr;
+  SesjaUstawien* sesja_ = nullptr;
   Seria* seria_ = nullptr;
   TForm_Info* form_Info_ = nullptr;
   TForm_Creditsy* form_Creditsy_ = nullptr;
   TForm_Historia* form_Historia_ = nullptr;
   TForm_Ustawienia* form_Ustawienia_ = nullptr;
-  klatwomat::SyntalkLink DdeClientConv1;
+  SyntalkLink ddeClientConv1_;
   TForm_OpcjeGenerowania* form_OpcjeGenerowania_ = nullptr;
 
   bool aktywowano_ = false;                // FormActivate has run

@@ -68,6 +68,6 @@ const Akcje::OpisAkcji Akcje::kAkcje[] = {
 
 std::span<const Akcje::OpisAkcji> Akcje::Tabela() { return kAkcje; }
 
-void Akcje::Uruchom(QMainWindow& okno, void (TForm1::*obsluga)()) { (static_cast<TForm1&>(okno).*obsluga)(); }
+void Akcje::RunHandler(QMainWindow& okno, void (TForm1::*obsluga)()) { (static_cast<TForm1&>(okno).*obsluga)(); }
 
 void Akcje::IleZdan(QMainWindow& okno, int ileZdan) { static_cast<TForm1&>(okno).Ile_Zdan(ileZdan); }

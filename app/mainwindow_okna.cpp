@@ -19,7 +19,7 @@
 namespace {
 
 template <typename Okno>
-Okno& Zbuduj(Okno*& okno, QWidget* rodzic, const char* nazwa) {
+Okno& BuildOnce(Okno*& okno, QWidget* rodzic, const char* nazwa) {
   if (okno == nullptr) {
     okno = new Okno(rodzic);
     okno->setObjectName(QLatin1String(nazwa));
@@ -29,7 +29,7 @@ Okno& Zbuduj(Okno*& okno, QWidget* rodzic, const char* nazwa) {
 
 }  // namespace
 
-void TForm1::UtworzPozostaleOkna() {
+void TForm1::CreatePozostaleOkna() {
   form_Ustawienia_ = new TForm_Ustawienia(*sesja_, sesja_->PoczatkowyDzwiek(), this);
   form_OpcjeGenerowania_ = new TForm_OpcjeGenerowania(*sesja_, this);
   sesja_->SetOptionWindows(form_OpcjeGenerowania_, form_Ustawienia_);
@@ -37,7 +37,7 @@ void TForm1::UtworzPozostaleOkna() {
                      {form_Ustawienia_->CheckBox_GrajDzwiek(), form_Ustawienia_->Edit_LokalizacjaDzwieku(),
                       form_OpcjeGenerowania_->CheckBox_CzyscPrzedWygZd(), akcje_->AutoKopiowanie()},
                      katalogi_.dane, this);
-  seria_->UstawWlasneListy(katalogi_.wlasneListy);
+  seria_->SetWlasneListy(katalogi_.wlasneListy);
 }
 
 void TForm1::Gotowe() {
@@ -55,7 +55,7 @@ void TForm1::Button_ZyczeniaClick() {
   Gotowe();
   seria_->Zyczenia();
 }
-bool TForm1::TrwaSeria() const { return seria_ && seria_->Trwa(); }
+bool TForm1::SeriaRunning() const { return seria_ && seria_->Running(); }
 
 void TForm1::Opcjegenerowania1Click() {
   Gotowe();
@@ -65,6 +65,6 @@ void TForm1::Ustawieniaprogramu1Click() {
   Gotowe();
   form_Ustawienia_->exec();
 }
-void TForm1::Historiawersji1Click() { Zbuduj(form_Historia_, this, "Form_Historia").exec(); }
-void TForm1::Creditsy1Click() { Zbuduj(form_Creditsy_, this, "Form_Creditsy").exec(); }
-void TForm1::Infooprogramie1Click() { Zbuduj(form_Info_, this, "Form_Info").exec(); }
+void TForm1::Historiawersji1Click() { BuildOnce(form_Historia_, this, "Form_Historia").exec(); }
+void TForm1::Creditsy1Click() { BuildOnce(form_Creditsy_, this, "Form_Creditsy").exec(); }
+void TForm1::Infooprogramie1Click() { BuildOnce(form_Info_, this, "Form_Info").exec(); }

@@ -14,16 +14,16 @@ namespace {
 // noticeable time.
 constexpr std::size_t kDlugiWyraz = 1000;
 
-bool JestOdstepem(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+bool IsOdstep(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
-QString DoWidgetu(const std::string& cp1250) { return klatwomat::ToQtLines(cp1250); }
-std::string ZWidgetu(const QPlainTextEdit* edit) { return klatwomat::FromQtLines(edit->toPlainText()); }
+QString DoWidgetu(const std::string& cp1250) { return ToQtLines(cp1250); }
+std::string ZWidgetu(const QPlainTextEdit* edit) { return FromQtLines(edit->toPlainText()); }
 
 }  // namespace
 
 MemoBufor::MemoBufor(QPlainTextEdit* edit) : QObject(edit), edit_(edit), text_(ZWidgetu(edit)) {
   connect(edit_, &QPlainTextEdit::textChanged, this, &MemoBufor::WidgetChanged);
-  ZachowajDaneOstatniegoAkapitu();
+  KeepDaneOstatniegoAkapitu();
 }
 
 const std::string& MemoBufor::Text() const {
@@ -35,8 +35,8 @@ const std::string& MemoBufor::Text() const {
     // The user's edit may have added or removed a long run anywhere.
     self->ciag_ = 0;
     self->dlugiWyraz_ = false;
-    self->PoliczCiag(text_);
-    self->UstawLamanie();
+    self->CountCiag(text_);
+    self->SetLamanie();
   }
   return text_;
 }
@@ -51,11 +51,11 @@ void MemoBufor::Flush() {
   if (pending_.empty()) return;
   QScrollBar* bar = edit_->verticalScrollBar();
   const bool followEnd = bar->value() == bar->maximum();
-  PoliczCiag(pending_);
-  UstawLamanie();  // before the insertion lays the long run out
+  CountCiag(pending_);
+  SetLamanie();  // before the insertion lays the long run out
   const QString piece = DoWidgetu(pending_);
   pending_.clear();
-  ZachowajDaneOstatniegoAkapitu();  // before the layout that the insertion makes
+  KeepDaneOstatniegoAkapitu();  // before the layout that the insertion makes
   BezZmiany([&] {
     QTextCursor cursor(edit_->document());
     // Inside the edit block the cursor does not work out its x position,
@@ -72,14 +72,14 @@ qsizetype MemoBufor::AkapitPoWyslaniu() const {
   return edit_->document()->lastBlock().length() + static_cast<qsizetype>(pending_.size());
 }
 
-void MemoBufor::PoliczCiag(std::string_view dodany) {
+void MemoBufor::CountCiag(std::string_view dodany) {
   for (char c : dodany) {
-    ciag_ = JestOdstepem(c) ? 0 : ciag_ + 1;
+    ciag_ = IsOdstep(c) ? 0 : ciag_ + 1;
     if (ciag_ > kDlugiWyraz) dlugiWyraz_ = true;
   }
 }
 
-void MemoBufor::UstawLamanie() {
+void MemoBufor::SetLamanie() {
   const QTextOption::WrapMode tryb =
       dlugiWyraz_ ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere;
   if (edit_->wordWrapMode() != tryb) BezZmiany([&] { edit_->setWordWrapMode(tryb); });
@@ -94,23 +94,23 @@ void MemoBufor::Clear() {
   // Only once the long run is gone: breaking it at words would take minutes.
   ciag_ = 0;
   dlugiWyraz_ = false;
-  UstawLamanie();
+  SetLamanie();
 }
 
 void MemoBufor::SetText(const std::string& text) {
   pending_.clear();
   ciag_ = 0;
   dlugiWyraz_ = false;
-  PoliczCiag(text);
-  if (dlugiWyraz_) UstawLamanie();       // before the new text is laid out
+  CountCiag(text);
+  if (dlugiWyraz_) SetLamanie();         // before the new text is laid out
   ++rewizja_;                            // also counted by WidgetChanged, unless the widget saw no change
   edit_->setPlainText(DoWidgetu(text));  // emits Zmiana through WidgetChanged
-  UstawLamanie();                        // after the old text is gone
+  SetLamanie();                          // after the old text is gone
 }
 
 void MemoBufor::WidgetChanged() {
   if (own_) return;
-  ZachowajDaneOstatniegoAkapitu();
+  KeepDaneOstatniegoAkapitu();
   stale_ = true;
   ++rewizja_;
   emit Zmiana();
@@ -118,7 +118,7 @@ void MemoBufor::WidgetChanged() {
 
 // Only one paragraph at a time, so that the data kept stays the size of the
 // last paragraph however many the text has had.
-void MemoBufor::ZachowajDaneOstatniegoAkapitu() {
+void MemoBufor::KeepDaneOstatniegoAkapitu() {
   const QTextBlock ostatni = edit_->document()->lastBlock();
   if (QTextLayout* poprzedni = zDanymi_.block().layout(); poprzedni && poprzedni != ostatni.layout())
     poprzedni->setCacheEnabled(false);

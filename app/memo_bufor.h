@@ -47,7 +47,7 @@ class MemoBufor : public QObject, public klatwomat::Memo {
   // Puts the pieces appended since the last flush into the widget, in one
   // edit block at the end of the text, whatever the caret.
   void Flush();
-  bool MaZaleglosci() const { return !pending_.empty(); }
+  bool HasZaleglosci() const { return !pending_.empty(); }
   // Characters in the widget's last paragraph once Flush has run (counting
   // the whole of what is pending), which Qt lays out again at Flush.
   qsizetype AkapitPoWyslaniu() const;
@@ -73,11 +73,11 @@ class MemoBufor : public QObject, public klatwomat::Memo {
 
  private:
   void WidgetChanged();
-  void ZachowajDaneOstatniegoAkapitu();
+  void KeepDaneOstatniegoAkapitu();
   // Follows the longest run without a blank at the end of the text, and
   // breaks lines anywhere once a run is too long for breaking at words.
-  void PoliczCiag(std::string_view dodany);
-  void UstawLamanie();
+  void CountCiag(std::string_view dodany);
+  void SetLamanie();
 
   QPlainTextEdit* edit_;
   mutable std::string text_;

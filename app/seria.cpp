@@ -17,8 +17,6 @@
 #include "qt/codepage.h"
 #include "qt/dzwiek.h"
 
-using klatwomat::ToQt;
-
 namespace {
 
 // The widget gets the generated text at most this often during a run, and
@@ -61,7 +59,7 @@ Seria::Seria(MemoBufor& memo, QPlainTextEdit* memo1, QStatusBar* statusBar, QLab
 
 Seria::~Seria() = default;
 
-bool Seria::Trwa() const { return !postep_->isHidden(); }
+bool Seria::Running() const { return !postep_->isHidden(); }
 
 void Seria::Wyczysc() {
   memo_.Clear();
@@ -70,7 +68,7 @@ void Seria::Wyczysc() {
 }
 
 // Told once: the shipped lists stand in for those that cannot be used.
-void Seria::PokazProblemyWlasnychList() {
+void Seria::ShowProblemyWlasnychList() {
   if (std::exchange(sprawdzonoWlasne_, true)) return;
   const std::vector<std::string> problemy =
       klatwomat::ProblemyWlasnychList(klatwomat::ZrodlaList(katalogDanych_ / "Texty", wlasneListy_));
@@ -82,7 +80,7 @@ void Seria::PokazProblemyWlasnychList() {
 
 // The sound and the clearing that every command starts with.
 void Seria::Przed() {
-  PokazProblemyWlasnychList();
+  ShowProblemyWlasnychList();
   if (opcje_.grajDzwiek.Checked()) {
     const QString dzwiek = ToQt(opcje_.dzwiek.Text());
     if (!dzwiek.isEmpty() && QFileInfo(dzwiek).isFile()) GrajDzwiek(dzwiek);
@@ -112,18 +110,18 @@ void Seria::Ile_Zdan(int ileZdan) {
     for (int i = 1; i <= ileZdan; ++i) {
       generator_->GenerujZdanie();
       postep_->setValue(i);
-      WyslijDoMemoCoJakisCzas();
+      FlushMemoNowAndThen();
       QCoreApplication::processEvents();
       if (przerwij_) break;
     }
   } catch (const std::exception& error) {
     postep_->hide();
-    WyslijDoMemo();
-    PokazBlad(error);
+    FlushMemo();
+    ShowBlad(error);
     return;
   }
   postep_->hide();
-  WyslijDoMemo();
+  FlushMemo();
   Po();
 }
 
@@ -137,7 +135,7 @@ void Seria::Zyczenia() {
   } catch (const std::exception& error) {
     memo_.Flush();
     memo1_->setUpdatesEnabled(true);
-    PokazBlad(error);
+    ShowBlad(error);
     return;
   }
   memo_.Flush();
@@ -145,14 +143,14 @@ void Seria::Zyczenia() {
   Po();
 }
 
-void Seria::WyslijDoMemoCoJakisCzas() {
+void Seria::FlushMemoNowAndThen() {
   const auto kosztMs = static_cast<qint64>(kosztNaZnakNs_ * static_cast<double>(memo_.AkapitPoWyslaniu()) / 1e6);
   if (odWyslania_.elapsed() < std::max(kNajkrotszyOdstepMs, kKrotnoscKosztu * kosztMs)) return;
-  WyslijDoMemo();
+  FlushMemo();
 }
 
-void Seria::WyslijDoMemo() {
-  if (!memo_.MaZaleglosci()) return;
+void Seria::FlushMemo() {
+  if (!memo_.HasZaleglosci()) return;
   const qsizetype akapit = memo_.AkapitPoWyslaniu();
   QElapsedTimer koszt;
   koszt.start();
@@ -161,6 +159,6 @@ void Seria::WyslijDoMemo() {
   odWyslania_.start();
 }
 
-void Seria::PokazBlad(const std::exception& error) {
+void Seria::ShowBlad(const std::exception& error) {
   QMessageBox::critical(okno_, ToQt(klatwomat::NazwaProgramu), ToQt(error.what()));
 }

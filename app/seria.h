@@ -52,9 +52,9 @@ class Seria : public QObject {
   // The user's own word lists (a folder shaped like Texty), whose files take
   // the place of the shipped ones of the same name; empty: none.
   // A path there that cannot be used is named once, at the first command.
-  void UstawWlasneListy(std::filesystem::path wlasne) {
+  void SetWlasneListy(std::filesystem::path wlasne) {
     wlasneListy_ = wlasne;
-    generator_->UstawWlasneListy(std::move(wlasne));
+    generator_->SetWlasneListy(std::move(wlasne));
   }
 
   // A command given while one is already writing (from the events processed
@@ -63,7 +63,7 @@ class Seria : public QObject {
   void Zyczenia();
 
   // A run of several sentences is in progress (its progress bar is shown).
-  bool Trwa() const;
+  bool Running() const;
   // Asks the run in progress to stop after its current sentence.
   void Przerwij() { przerwij_ = true; }
 
@@ -72,11 +72,11 @@ class Seria : public QObject {
 
  private:
   void Przed();
-  void PokazProblemyWlasnychList();
+  void ShowProblemyWlasnychList();
   void Po();
-  void WyslijDoMemoCoJakisCzas();
-  void WyslijDoMemo();
-  void PokazBlad(const std::exception& error);
+  void FlushMemoNowAndThen();
+  void FlushMemo();
+  void ShowBlad(const std::exception& error);
 
   MemoBufor& memo_;
   QPlainTextEdit* memo1_;

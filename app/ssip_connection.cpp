@@ -13,7 +13,8 @@
 #include <cstdlib>
 #include <cstring>
 
-namespace klatwomat {
+using namespace klatwomat;
+
 namespace {
 
 // Answers of the server are short; anything longer is not the protocol.
@@ -306,5 +307,3 @@ void SsipConnection::Break() {
   else
     emit Closed();
 }
-
-}  // namespace klatwomat

@@ -10,8 +10,6 @@
 class QSocketNotifier;
 class QTimer;
 
-namespace klatwomat {
-
 // One conversation with the speech server over its line protocol, on a
 // non-blocking socket of the system's own (no network library to load at
 // start): nothing here waits for the server, the connect and a host name's
@@ -26,7 +24,7 @@ class SsipConnection : public QObject {
   // Starts connecting once the event loop runs again, so the caller can
   // connect to the signals first: Opened() when the server accepted, else
   // Closed() (at the latest after timeoutMs). Commands sent meanwhile wait.
-  static SsipConnection* Open(const SpeechServerAddress& address, int timeoutMs, QObject* parent);
+  static SsipConnection* Open(const klatwomat::SpeechServerAddress& address, int timeoutMs, QObject* parent);
   bool IsOpen() const { return open_; }
   ~SsipConnection() override;
 
@@ -94,5 +92,3 @@ class SsipConnection : public QObject {
   std::string input_;
   std::vector<std::string> answerLines_;
 };
-
-}  // namespace klatwomat

@@ -12,7 +12,8 @@
 #include "common/codepage.h"
 #include "speech/ssip.h"
 
-namespace klatwomat {
+using namespace klatwomat;
+
 namespace {
 
 constexpr int kConnectMs = 1000;
@@ -237,5 +238,3 @@ void SyntalkLink::ServerClosed() {
   sentences_.clear();
   messageIds_.clear();
 }
-
-}  // namespace klatwomat

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-namespace klatwomat {
-
 class SsipConnection;
+namespace klatwomat {
 struct SpeechServerAddress;
+}
 
 // The main window's conversation with the speech program, which here is the
 // system's speech server (speech-dispatcher). It holds at most one
@@ -57,7 +57,7 @@ class SyntalkLink : public QObject {
   void Connect();
   void ConnectFailed();
   void Opened();
-  void StartServer(const SpeechServerAddress& address);
+  void StartServer(const klatwomat::SpeechServerAddress& address);
   void ServerStarted();
   void Fail();
   void StopAttempt();
@@ -85,5 +85,3 @@ class SyntalkLink : public QObject {
   size_t pausedAt_ = 0;
   bool failureTold_ = false;  // ServerFailed was raised for this reading
 };
-
-}  // namespace klatwomat

@@ -28,7 +28,7 @@ ZapisDokumentu::ZapisDokumentu(QWidget* okno, MemoBufor& memo, klatwomat::Flag& 
 // The dialog starts from the current file name, and from an empty name once
 // New has forgotten it: QFileDialog cannot be given an empty name (selectFile
 // ignores one), so it is made anew, in the folder where the last one was.
-bool ZapisDokumentu::UruchomSaveDialog1() {
+bool ZapisDokumentu::RunSaveDialog1() {
   QString folder;
   if (saveDialog1_ && plik_.isEmpty()) {
     folder = saveDialog1_->directory().absolutePath();
@@ -55,8 +55,8 @@ bool ZapisDokumentu::UruchomSaveDialog1() {
 // The document goes to a temporary file beside the chosen one and replaces it
 // only once every byte is on the disk: a full disk or a kill midway leaves the
 // old file as it was.
-bool ZapisDokumentu::Zapisz() {
-  const QString nazwa = klatwomat::ToQt(klatwomat::NazwaProgramu);
+bool ZapisDokumentu::Save() {
+  const QString nazwa = ToQt(klatwomat::NazwaProgramu);
   const QString plik = QDir::toNativeSeparators(plik_);
   const auto kodowanie = windows1250_.Checked() ? klatwomat::Kodowanie::Windows1250 : klatwomat::Kodowanie::Utf8;
   const klatwomat::BajtyDokumentu dokument = klatwomat::DokumentWKodowaniu(memo_.Text(), kodowanie);

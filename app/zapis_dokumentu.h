@@ -21,17 +21,17 @@ class ZapisDokumentu : public QObject {
   // utf8, windows1250: the radio pair that holds the kind chosen last.
   ZapisDokumentu(QWidget* okno, MemoBufor& memo, klatwomat::Flag& utf8, klatwomat::Flag& windows1250);
 
-  // The current file name; empty at start and after Zapomnij.
+  // The current file name; empty at start and after Forget.
   const QString& Plik() const { return plik_; }
-  void Zapomnij() { plik_.clear(); }
+  void Forget() { plik_.clear(); }
 
   // Runs the dialog from the current file name; true when the user confirmed
   // a name, which is then the current one and its kind the one chosen.
-  bool UruchomSaveDialog1();
+  bool RunSaveDialog1();
   // Writes the text to the current file in the chosen kind. A failure, or a
   // text the kind cannot carry, is said in a message box; the file is then
   // left as it was.
-  bool Zapisz();
+  bool Save();
 
  private:
   QWidget* okno_;

@@ -80,7 +80,7 @@ std::vector<std::string> Wpisy(std::mt19937& rng, int ile) {
   return wpisy;
 }
 
-void Zapisz(const fs::path& plik, const std::vector<std::string>& wpisy) {
+void Save(const fs::path& plik, const std::vector<std::string>& wpisy) {
   fs::create_directories(plik.parent_path());
   std::ofstream out(plik, std::ios::binary);
   for (const auto& w : wpisy) out << w << "\r\n";
@@ -94,14 +94,14 @@ struct Fixture {
     std::mt19937 rng(1);
     fs::remove_all(dir);
     lista = Wpisy(rng, 300);
-    Zapisz(dir / "Texty" / "Meskie" / "Rzeczownik_wolacz.txt", lista);
+    Save(dir / "Texty" / "Meskie" / "Rzeczownik_wolacz.txt", lista);
     const fs::path dane = KLATWOMAT_DATA_DIR;
     if (fs::exists(dane / "Texty" / "Neutrealne")) {
       katalogZdan = dane;
     } else {
       katalogZdan = dir / "zdania";
       for (std::string_view k : kKategorie)
-        Zapisz(katalogZdan / "Texty" / "Neutrealne" / (std::string(k) + ".txt"), Wpisy(rng, 300));
+        Save(katalogZdan / "Texty" / "Neutrealne" / (std::string(k) + ".txt"), Wpisy(rng, 300));
     }
   }
   ~Fixture() { fs::remove_all(dir); }

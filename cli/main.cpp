@@ -36,7 +36,7 @@ class Wyjscie {
   // output cannot hold a character without a form in that code page: it
   // gets "?" instead.
   void Tekst(const std::string& tekst) const {
-    std::string out = cp1250_ ? ToCp1250Bytes(tekst) + "\r\n" : Cp1250ToUtf8(ZamienKonceLinii(tekst)) + "\n";
+    std::string out = cp1250_ ? ToCp1250Bytes(tekst) + "\r\n" : Cp1250ToUtf8(ConvertKonceLinii(tekst)) + "\n";
     std::fwrite(out.data(), 1, out.size(), stdout);
   }
   // Text exactly as it came, converted only in its code page.
@@ -49,7 +49,7 @@ class Wyjscie {
   }
 
  private:
-  static std::string ZamienKonceLinii(const std::string& tekst) {
+  static std::string ConvertKonceLinii(const std::string& tekst) {
     std::string out;
     out.reserve(tekst.size());
     for (size_t i = 0; i < tekst.size(); ++i)
@@ -80,7 +80,7 @@ struct Ustawienia {
   PlainProgramSettings program;
 };
 
-void ZastosujOpcje(const Zadanie& zadanie, MainWindowSettings& form1) {
+void ApplyOpcje(const Zadanie& zadanie, MainWindowSettings& form1) {
   if (zadanie.adresat == "mezczyzna") form1.Mezczyzna().SetChecked(true);
   if (zadanie.adresat == "kobieta") form1.Kobieta().SetChecked(true);
   if (zadanie.adresat == "grupa") form1.Grupa().SetChecked(true);
@@ -101,12 +101,12 @@ int Generuj(const Zadanie& zadanie, const Katalogi& katalogi, const Wyjscie& wyj
     // As in the window: what was loaded before the fault stays, the rest keeps its defaults.
     Blad("ostrzeżenie: " + Cp1250ToUtf8(e.what()));
   }
-  ZastosujOpcje(zadanie, ustawienia.form1);
+  ApplyOpcje(zadanie, ustawienia.form1);
 
   PlainMemo memo;
   BezPaskaStanu pasek;
   Generator generator(memo, ustawienia.form1, ustawienia.opcje, pasek, katalogi.dane);
-  generator.UstawWlasneListy(katalogi.wlasneListy);
+  generator.SetWlasneListy(katalogi.wlasneListy);
   try {
     if (zadanie.polecenie == Polecenie::Zdania)
       for (int i = 0; i < zadanie.liczbaZdan; ++i) generator.GenerujZdanie();
@@ -122,7 +122,7 @@ int Generuj(const Zadanie& zadanie, const Katalogi& katalogi, const Wyjscie& wyj
   return 0;
 }
 
-std::string CzytajWejscie() {
+std::string ReadWejscie() {
   return std::string(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
 }
 
@@ -140,7 +140,7 @@ int Efekt(const Zadanie& zadanie, const Wyjscie& wyjscie) {
   } else {
     return BladWywolania("nieznany efekt \"" + zadanie.efekt + "\"");
   }
-  const std::string tekst = wyjscie.Wejscie(CzytajWejscie());
+  const std::string tekst = wyjscie.Wejscie(ReadWejscie());
   std::string wynik;
   if (efekt)
     wynik = efekt(tekst);
@@ -152,8 +152,8 @@ int Efekt(const Zadanie& zadanie, const Wyjscie& wyjscie) {
   return 0;
 }
 
-int Uruchom(const std::vector<std::string>& argumenty) {
-  const Wynik wynik = RozbierzArgumenty(argumenty);
+int RunHandler(const std::vector<std::string>& argumenty) {
+  const Wynik wynik = ParseArgumenty(argumenty);
   if (wynik.blad) return BladWywolania(wynik.blad->komunikat);
   const Zadanie& zadanie = *wynik.zadanie;
   if (zadanie.polecenie == Polecenie::Pomoc) {
@@ -167,7 +167,7 @@ int Uruchom(const std::vector<std::string>& argumenty) {
   if (zadanie.ziarno) SeedRandom(*zadanie.ziarno);
   const std::filesystem::path katalog =
       zadanie.katalog ? std::filesystem::path(*zadanie.katalog) : KatalogPlikuWykonywalnego();
-  const Katalogi katalogi = ZnajdzKatalogi(katalog);
+  const Katalogi katalogi = FindKatalogi(katalog);
   const Wyjscie wyjscie(zadanie.cp1250);
   switch (zadanie.polecenie) {
     case Polecenie::Efekt:
@@ -185,5 +185,5 @@ int Uruchom(const std::vector<std::string>& argumenty) {
 
 int main(int argc, char* argv[]) {
   std::ios::sync_with_stdio(false);
-  return klatwomat::cli::Uruchom(std::vector<std::string>(argv + 1, argv + argc));
+  return klatwomat::cli::RunHandler(std::vector<std::string>(argv + 1, argv + argc));
 }

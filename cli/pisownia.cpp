@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 
 // Decodes one UTF-8 sequence at text[i]; returns its length (1 for a
 // malformed byte, which then stands for U+FFFD).
-size_t Dekoduj(std::string_view text, size_t i, char32_t& znak) {
+size_t DecodeZnak(std::string_view text, size_t i, char32_t& znak) {
   const auto b = static_cast<unsigned char>(text[i]);
   size_t dlugosc = b < 0x80 ? 1 : (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xE ? 3 : (b >> 3) == 0x1E ? 4 : 0;
   if (dlugosc == 0 || i + dlugosc > text.size()) {
@@ -39,7 +39,7 @@ size_t Dekoduj(std::string_view text, size_t i, char32_t& znak) {
 
 // Letters of the Latin alphabets (with their diacritics) and of the other
 // scripts; the few symbols of Latin-1 (× ÷) are not letters.
-bool JestLitera(char32_t znak) {
+bool IsLitera(char32_t znak) {
   if (znak < 0x80) return (znak >= 'a' && znak <= 'z') || (znak >= 'A' && znak <= 'Z');
   if (znak == 0xD7 || znak == 0xF7) return false;
   return znak >= 0xC0 && znak != 0xFFFD && !(znak >= 0x2000 && znak <= 0x2BFF);
@@ -47,7 +47,7 @@ bool JestLitera(char32_t znak) {
 
 // UTF-8 to the dictionary's encoding; nullopt-like empty result when a
 // character has no form there.
-std::string Przekoduj(const std::string& utf8, const std::string& kodowanie, bool& udane) {
+std::string Recode(const std::string& utf8, const std::string& kodowanie, bool& udane) {
   udane = true;
   if (kodowanie == "UTF-8") return utf8;
   iconv_t cd = iconv_open(kodowanie.c_str(), "UTF-8");
@@ -100,24 +100,24 @@ Pisownia::Pisownia(const std::vector<fs::path>& folderySlownikow) {
 
 Pisownia::~Pisownia() = default;
 
-void Pisownia::DozwolZPliku(std::string_view bajty) {
+void Pisownia::AllowFromFile(std::string_view bajty) {
   // Each line in its own encoding, as the lists are read.
   const std::string tekst = DecodeFileText(std::string(bajty)).text;
   for (std::string_view wiersz : SplitLines(tekst)) {
     wiersz = Trim(wiersz);
     if (wiersz.empty()) continue;
-    Dozwol(Cp1250ToUtf8(wiersz));
+    Allow(Cp1250ToUtf8(wiersz));
   }
 }
 
-void Pisownia::Dozwol(std::string_view slowoUtf8) { dozwolone_.emplace(slowoUtf8); }
+void Pisownia::Allow(std::string_view slowoUtf8) { dozwolone_.emplace(slowoUtf8); }
 
 bool Pisownia::Zna(const std::string& slowo) const {
   if (dozwolone_.count(slowo)) return true;
   // Hunspell is slow; a long list repeats its words many times.
   if (auto it = sprawdzone_.find(slowo); it != sprawdzone_.end()) return it->second;
   bool udane = false;
-  const std::string wSlowniku = Przekoduj(slowo, kodowanie_, udane);
+  const std::string wSlowniku = Recode(slowo, kodowanie_, udane);
   const bool zna = udane && slownik_->spell(wSlowniku);
   sprawdzone_.emplace(slowo, zna);
   return zna;
@@ -136,8 +136,8 @@ std::vector<std::string> Pisownia::NieznaneSlowa(std::string_view tekst) const {
   };
   for (size_t i = 0; i < tekst.size();) {
     char32_t znak = 0;
-    const size_t n = Dekoduj(tekst, i, znak);
-    if (JestLitera(znak)) {
+    const size_t n = DecodeZnak(tekst, i, znak);
+    if (IsLitera(znak)) {
       slowo.append(tekst.substr(i, n));
       ++litery;
     } else {

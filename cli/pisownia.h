@@ -34,8 +34,8 @@ class Pisownia {
 
   // Words of our own the dictionary does not hold (invented place names,
   // playful coinages): one per line, UTF-8 or Windows-1250.
-  void DozwolZPliku(std::string_view bajty);
-  void Dozwol(std::string_view slowoUtf8);
+  void AllowFromFile(std::string_view bajty);
+  void Allow(std::string_view slowoUtf8);
 
   // The words of a UTF-8 text that the dictionary does not know, each once,
   // in the order they first appear. A word is a run of letters; digits,

@@ -18,7 +18,7 @@ Wynik Blad(std::string komunikat) { return Wynik{std::nullopt, BladWywolania{std
 
 }  // namespace
 
-Wynik RozbierzArgumenty(const std::vector<std::string>& argumenty) {
+Wynik ParseArgumenty(const std::vector<std::string>& argumenty) {
   Zadanie zadanie;
   std::vector<std::string> pozycyjne;
   for (size_t i = 0; i < argumenty.size(); ++i) {

@@ -32,7 +32,7 @@ struct Wynik {
   std::optional<BladWywolania> blad;
 };
 
-Wynik RozbierzArgumenty(const std::vector<std::string>& argumenty);
+Wynik ParseArgumenty(const std::vector<std::string>& argumenty);
 
 extern const char* const kUzycie;  // the --help text (UTF-8), from cli/pomoc.h
 

@@ -150,7 +150,7 @@ std::string Lista(std::span<const Pozycja> pozycje) {
       nazwa.clear();
     }
     nazwa += std::string(kKolumnaOpisu - Znaki(nazwa), ' ');
-    out += Zawin(RozwinOpis(p.opis), nazwa, kKolumnaOpisu, kKolumnaOpisu);
+    out += Zawin(ExpandOpis(p.opis), nazwa, kKolumnaOpisu, kKolumnaOpisu);
   }
   return out;
 }
@@ -170,7 +170,7 @@ const std::span<const std::string_view> kEfekty = kEfektyTab;
 
 const Pomoc& PomocCli() { return kPomocCli; }
 
-std::string RozwinOpis(std::string_view opis) {
+std::string ExpandOpis(std::string_view opis) {
   constexpr std::string_view kZnacznik = "{EFEKTY}";
   const size_t gdzie = opis.find(kZnacznik);
   if (gdzie == std::string_view::npos) return std::string(opis);

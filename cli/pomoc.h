@@ -45,7 +45,7 @@ extern const std::span<const std::string_view> kAdresaci;
 extern const std::span<const std::string_view> kEfekty;
 
 // A description with the effect names put in where it says {EFEKTY}.
-std::string RozwinOpis(std::string_view opis);
+std::string ExpandOpis(std::string_view opis);
 
 // The --help text: the sections of PomocCli() wrapped to 79 columns.
 std::string Uzycie();

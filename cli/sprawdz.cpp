@@ -24,7 +24,7 @@ namespace fs = std::filesystem;
 // Of a kind of warning, this many are printed per file; the rest are counted.
 constexpr int kPokazywaneUwagi = 3;
 
-bool MaBialeKonce(std::string_view wpis) { return Trim(wpis).size() != wpis.size(); }
+bool HasBialeKonce(std::string_view wpis) { return Trim(wpis).size() != wpis.size(); }
 
 class Sprawdzanie {
  public:
@@ -43,9 +43,9 @@ class Sprawdzanie {
       out_ << plik.string() << ": własna lista, zamiast "
            << (listy_.texty / plik.lexically_relative(listy_.wlasne)).string() << '\n';
     std::string powod;
-    const std::optional<std::string> wczytane = CzytajPlikListy(plik, powod);
+    const std::optional<std::string> wczytane = ReadPlikListy(plik, powod);
     if (!wczytane) {
-      if (BrakPliku(plik)) {
+      if (PlikMissing(plik)) {
         znany->second = true;
         Brak(plik, adresat);
       } else {
@@ -54,8 +54,8 @@ class Sprawdzanie {
       return;
     }
     ListaSlow lista;
-    lista.UstawTekst(std::move(*wczytane));
-    if (!lista.MaNiepustyWpis()) Blad(plik, 0, "lista nie ma ani jednego niepustego wpisu");
+    lista.SetTekst(std::move(*wczytane));
+    if (!lista.HasNiepustyWpis()) Blad(plik, 0, "lista nie ma ani jednego niepustego wpisu");
     const FileText& odczyt = lista.Odczyt();
     Informacja(plik, std::string("kodowanie ") + EncodingName(odczyt.encoding));
     if (odczyt.Mixed()) {
@@ -85,7 +85,7 @@ class Sprawdzanie {
         Zgrupowana(biale, plik, nr, biale.tekst);
         continue;
       }
-      if (MaBialeKonce(wpis)) Zgrupowana(odstepy, plik, nr, odstepy.tekst);
+      if (HasBialeKonce(wpis)) Zgrupowana(odstepy, plik, nr, odstepy.tekst);
       auto [it, pierwszyRaz] = pierwszy.emplace(wpis, nr);
       if (!pierwszyRaz) {
         Zgrupowana(powtorki, plik, nr, "wpis powtarza wiersz " + std::to_string(it->second));
@@ -174,7 +174,7 @@ int Sprawdz(const ZrodlaList& listy, std::ostream& out, const std::vector<fs::pa
     for (const fs::path& folder : {listy.texty, listy.wlasne}) {
       std::error_code ec;
       if (folder.empty()) continue;
-      if (auto bajty = ReadWholeFile(folder / kSlowaDozwolone, ec)) pisownia.DozwolZPliku(*bajty);
+      if (auto bajty = ReadWholeFile(folder / kSlowaDozwolone, ec)) pisownia.AllowFromFile(*bajty);
     }
   } else {
     out << "informacja: pisowni nie sprawdzono, bo nie ma polskiego słownika Hunspell (pakiet hunspell-pl)\n";

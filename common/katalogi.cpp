@@ -11,7 +11,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool JestKatalogiem(const fs::path& p) {
+bool IsKatalog(const fs::path& p) {
   std::error_code ec;
   return fs::is_directory(p, ec);
 }
@@ -42,7 +42,7 @@ std::optional<std::string> ZmiennaSrodowiska(const char* nazwa) {
   return value ? std::optional<std::string>(value) : std::nullopt;
 }
 
-bool MoznaPisac(const fs::path& katalog) { return ::access(katalog.c_str(), W_OK | X_OK) == 0; }
+bool IsWritable(const fs::path& katalog) { return ::access(katalog.c_str(), W_OK | X_OK) == 0; }
 
 fs::path KatalogPlikuWykonywalnego() {
   std::error_code ec;
@@ -50,16 +50,16 @@ fs::path KatalogPlikuWykonywalnego() {
   return ec ? fs::current_path(ec) : exe.parent_path();
 }
 
-Katalogi ZnajdzKatalogi(const fs::path& program, const Srodowisko& srodowisko) {
+Katalogi FindKatalogi(const fs::path& program, const Srodowisko& srodowisko) {
   Katalogi k;
   k.program = program;
   const fs::path zainstalowane = (program / ".." / "share" / "klatwomat").lexically_normal();
-  const bool przenosny = JestKatalogiem(program / "Texty") || !JestKatalogiem(zainstalowane / "Texty");
+  const bool przenosny = IsKatalog(program / "Texty") || !IsKatalog(zainstalowane / "Texty");
   // Without lists anywhere, the program's folder is named in the messages.
   k.dane = przenosny ? program : zainstalowane;
 
   std::optional<fs::path> konfiguracja = KatalogXdg(srodowisko, "XDG_CONFIG_HOME", ".config");
-  if ((przenosny && MoznaPisac(program)) || !konfiguracja)
+  if ((przenosny && IsWritable(program)) || !konfiguracja)
     k.ustawienia = program;
   else
     k.ustawienia = *konfiguracja / "klatwomat";

@@ -30,13 +30,13 @@ using Srodowisko = std::function<std::optional<std::string>(const char* nazwa)>;
 std::optional<std::string> ZmiennaSrodowiska(const char* nazwa);
 
 // program: the executable's folder.
-Katalogi ZnajdzKatalogi(const std::filesystem::path& program, const Srodowisko& srodowisko = ZmiennaSrodowiska);
+Katalogi FindKatalogi(const std::filesystem::path& program, const Srodowisko& srodowisko = ZmiennaSrodowiska);
 
 // The running executable's folder; the current folder when it cannot be told.
 std::filesystem::path KatalogPlikuWykonywalnego();
 
 // True when the process may create files in the folder (a read-only
 // filesystem says no even to root).
-bool MoznaPisac(const std::filesystem::path& katalog);
+bool IsWritable(const std::filesystem::path& katalog);
 
 }  // namespace klatwomat

@@ -203,7 +203,7 @@ bool ReplaceFile(const std::filesystem::path& path, std::string_view bytes, std:
                                  : make_error_code(BladPliku::NieZwyklyPlik);
     return false;
   }
-  UsunPorzuconeKopie(target);
+  RemovePorzuconeKopie(target);
   auto inPlace = [&](int reason) {
     if (existed && FolderRefused(reason) && ::access(target.c_str(), W_OK) == 0)
       return ReplaceInPlace(target, bytes, error);
@@ -237,7 +237,7 @@ const std::error_category& KategoriaZapisuWMiejscu() {
   return kategoria;
 }
 
-void UsunPorzuconeKopie(const std::filesystem::path& path) {
+void RemovePorzuconeKopie(const std::filesystem::path& path) {
   namespace fs = std::filesystem;
   const std::string prefix = path.filename().string() + ".tmp";
   const fs::path folder = path.parent_path().empty() ? fs::path(".") : path.parent_path();

@@ -37,7 +37,7 @@ const std::error_category& KategoriaZapisuWMiejscu();
 // Removes the temporary files of the file's earlier saves that were killed
 // midway ("<name>.tmp<process>-<n>" beside it, of a process that no longer
 // runs, or older than an hour). Quietly does nothing it cannot do.
-void UsunPorzuconeKopie(const std::filesystem::path& path);
+void RemovePorzuconeKopie(const std::filesystem::path& path);
 
 // The same, leaving a file that already holds exactly these bytes alone
 // (a save then costs no disk write). A file that exists but cannot be read is

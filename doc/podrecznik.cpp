@@ -115,7 +115,7 @@ std::string Nazwa(std::string_view nazwa) {
 }
 
 void Lista(std::ostream& out, std::span<const Pozycja> pozycje) {
-  for (const Pozycja& p : pozycje) out << ".TP\n" << Nazwa(p.nazwa) << '\n' << Tekst(cli::RozwinOpis(p.opis)) << '\n';
+  for (const Pozycja& p : pozycje) out << ".TP\n" << Nazwa(p.nazwa) << '\n' << Tekst(cli::ExpandOpis(p.opis)) << '\n';
 }
 
 void Akapity(std::ostream& out, std::span<const std::string_view> akapity) {

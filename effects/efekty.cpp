@@ -11,7 +11,7 @@ namespace klatwomat {
 
 namespace {
 
-bool MaUcieczki(std::string_view text) { return text.find(kEscapeStart) != std::string_view::npos; }
+bool HasUcieczki(std::string_view text) { return text.find(kEscapeStart) != std::string_view::npos; }
 
 // Calls f(character) for every character of the text, an escape being one,
 // and joins what f returns.
@@ -32,7 +32,7 @@ std::string PoZnakach(const std::string& text, F f) {
 std::string EfektWielkoscLiter(std::string text, std::string_view nazwa) {
   const bool wielkie = nazwa == kWszystkieNaWielkie;
   if (!wielkie && nazwa != kWszystkieNaMale) return text;
-  if (MaUcieczki(text)) return PoZnakach(text, wielkie ? UpperChar : LowerChar);
+  if (HasUcieczki(text)) return PoZnakach(text, wielkie ? UpperChar : LowerChar);
   for (char& c : text) c = wielkie ? UpperCp1250(c) : LowerCp1250(c);
   return text;
 }
@@ -58,7 +58,7 @@ std::string EfektFala(std::string text, std::string_view typ) {
   }
   if (typ != kFalaDmDm && typ != kFalaMdMd) return text;
   const bool upperFirst = typ == kFalaDmDm;
-  if (MaUcieczki(text)) {
+  if (HasUcieczki(text)) {
     std::size_t pozycja = 0;
     return PoZnakach(text, [&](std::string_view c) {
       const bool upper = (pozycja++ % 2 == 0) == upperFirst;

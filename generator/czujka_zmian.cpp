@@ -102,7 +102,7 @@ bool CzujkaZmian::BezZmian() {
   return false;
 }
 
-void CzujkaZmian::Obserwuj(const fs::path& sciezka, unsigned maska) {
+void CzujkaZmian::Watch(const fs::path& sciezka, unsigned maska) {
   if (!dziala_ || !obserwowane_.insert(sciezka.native()).second) return;
   if (::inotify_add_watch(inotify_, sciezka.c_str(), maska) < 0) {
     // A name not there yet is watched through the folder above it.
@@ -115,7 +115,7 @@ void CzujkaZmian::Obserwuj(const fs::path& sciezka, unsigned maska) {
 
 // From the root down, so that a folder made between two watches shows in the
 // watch of the folder above it.
-void CzujkaZmian::ObserwujDroge(const fs::path& katalog, bool lisc) {
+void CzujkaZmian::WatchDroga(const fs::path& katalog, bool lisc) {
   std::vector<fs::path> droga;
   for (fs::path p = katalog;; p = p.parent_path()) {
     droga.push_back(p);
@@ -123,27 +123,27 @@ void CzujkaZmian::ObserwujDroge(const fs::path& katalog, bool lisc) {
   }
   for (auto it = droga.rbegin(); it != droga.rend(); ++it) {
     const bool ostatni = std::next(it) == droga.rend();
-    Obserwuj(*it, ostatni && lisc ? kKatalogList : kWpisy);
+    Watch(*it, ostatni && lisc ? kKatalogList : kWpisy);
   }
 }
 
-void CzujkaZmian::ObserwujKatalog(const fs::path& katalog) {
+void CzujkaZmian::WatchKatalog(const fs::path& katalog) {
   if (!dziala_) return;
   std::error_code blad;
   const fs::path nazwany = fs::absolute(katalog, blad).lexically_normal();
-  ObserwujDroge(nazwany, true);
+  WatchDroga(nazwany, true);
   const fs::path prawdziwy = fs::weakly_canonical(nazwany, blad);
-  if (!blad && prawdziwy != nazwany) ObserwujDroge(prawdziwy, true);
+  if (!blad && prawdziwy != nazwany) WatchDroga(prawdziwy, true);
 }
 
-void CzujkaZmian::ObserwujPlik(const fs::path& plik) {
+void CzujkaZmian::WatchPlik(const fs::path& plik) {
   if (!dziala_) return;
   std::error_code blad;
   const fs::path nazwany = fs::absolute(plik, blad).lexically_normal();
-  Obserwuj(nazwany, kPlik);
+  Watch(nazwany, kPlik);
   // A link to a file elsewhere: the folders on the way to it as well.
   const fs::path prawdziwy = fs::weakly_canonical(nazwany, blad);
-  if (!blad && prawdziwy != nazwany) ObserwujDroge(prawdziwy.parent_path(), false);
+  if (!blad && prawdziwy != nazwany) WatchDroga(prawdziwy.parent_path(), false);
 }
 
 }  // namespace klatwomat

@@ -32,14 +32,14 @@ class CzujkaZmian {
   bool BezZmian();
 
   // Watch before looking: a change made after the call is reported.
-  void ObserwujKatalog(const std::filesystem::path& katalog);
+  void WatchKatalog(const std::filesystem::path& katalog);
   // The file's content and attributes, wherever its links lead.
-  void ObserwujPlik(const std::filesystem::path& plik);
+  void WatchPlik(const std::filesystem::path& plik);
 
  private:
   void Uzbroj();
-  void ObserwujDroge(const std::filesystem::path& katalog, bool lisc);
-  void Obserwuj(const std::filesystem::path& sciezka, unsigned maska);
+  void WatchDroga(const std::filesystem::path& katalog, bool lisc);
+  void Watch(const std::filesystem::path& sciezka, unsigned maska);
 
   int zdarzenia_ = -1;  // epoll: the two below
   int inotify_ = -1;

@@ -67,14 +67,12 @@ constexpr std::array<std::string_view, 7> kLaczniki{",", ",", ",", "i", "i", "or
 
 constexpr int kProbyBezPowtorzen = 200;
 
-bool JestZnakiemBezSpacji(std::string_view piece) {
-  return piece == "." || piece == "," || piece == "!" || piece == "?";
-}
+bool IsZnakBezSpacji(std::string_view piece) { return piece == "." || piece == "," || piece == "!" || piece == "?"; }
 
 // A spin box holds 1..1000, but its text may have been typed past the ends.
 int WartoscPola(const SpinEdit& pole) { return std::clamp(pole.Value(), SpinEdit::kMin, SpinEdit::kMax); }
 
-bool JestKoncemZdania(char c) { return c == '.' || c == '!' || c == '?'; }
+bool IsKoniecZdania(char c) { return c == '.' || c == '!' || c == '?'; }
 
 }  // namespace
 
@@ -84,9 +82,9 @@ Generator::Generator(Memo& memo, MainWindowSettings& form1, GenerationOptions& o
                      fs::path katalogProgramu)
     : memo_(memo), form1_(form1), opcje_(opcje), status_(status), zrodla_(std::move(katalogProgramu) / "Texty") {}
 
-void Generator::UstawWlasneListy(fs::path wlasne) {
+void Generator::SetWlasneListy(fs::path wlasne) {
   zrodla_.wlasne = std::move(wlasne);
-  listy_.ZapomnijZnalezione();
+  listy_.ForgetZnalezione();
 }
 
 Adresat Generator::CurrentAdresat() const {
@@ -104,7 +102,7 @@ std::string Generator::PrzygotujSlowo(std::string_view piece) {
   std::erase(wynik, '\0');
   {
     const std::string& tekst = memo_.Text();
-    if (!NowaLinia && !tekst.empty() && tekst.back() != ' ' && !JestZnakiemBezSpacji(wynik)) {
+    if (!NowaLinia && !tekst.empty() && tekst.back() != ' ' && !IsZnakBezSpacji(wynik)) {
       memo_.Append(" ");
     }
   }
@@ -119,8 +117,7 @@ std::string Generator::PrzygotujSlowo(std::string_view piece) {
     const std::size_t ostatni = LastCharStart(tekst);
     const bool poczatekZdania =
         tekst.empty() ||
-        (ostatni >= 1 && JestKoncemZdania(tekst[LastCharStart(std::string_view(tekst).substr(0, ostatni))])) ||
-        NowaLinia;
+        (ostatni >= 1 && IsKoniecZdania(tekst[LastCharStart(std::string_view(tekst).substr(0, ostatni))])) || NowaLinia;
     if (poczatekZdania) {
       const std::size_t n = CharLength(wynik, 0);
       wynik.replace(0, n, UpperChar(std::string_view(wynik).substr(0, n)));
@@ -147,8 +144,8 @@ void Generator::DopiszTekst(std::string_view piece) { memo_.Append(PrzygotujSlow
 
 void Generator::LosujSlowo(std::string_view kategoria) {
   const fs::path* plik = nullptr;
-  WczytanaLista& lista = WybierzListe(kategoria, plik);
-  const std::string_view wpis = WylosujWpis(lista, *plik);
+  WczytanaLista& lista = ChooseLista(kategoria, plik);
+  const std::string_view wpis = DrawWpis(lista, *plik);
   memo_.Append(PrzygotujSlowo(wpis));
 }
 
@@ -156,22 +153,21 @@ void Generator::LosujSlowo(std::string_view kategoria) {
 // when the choice comes to it (and then kept while nothing changes on the
 // disk). A file of the user's own stands in for the shipped file of the same
 // name.
-WczytanaLista& Generator::WybierzListe(std::string_view kategoria, const fs::path*& plik) {
-  listy_.Sprawdz();
+WczytanaLista& Generator::ChooseLista(std::string_view kategoria, const fs::path*& plik) {
+  listy_.CheckZmiany();
   const std::string_view folder = FolderKategorii(
-      kategoria, CurrentAdresat(),
-      [&](std::string_view f) { return listy_.Znajdz(zrodla_, f, kategoria).stan.istnieje; },
+      kategoria, CurrentAdresat(), [&](std::string_view f) { return listy_.Find(zrodla_, f, kategoria).stan.istnieje; },
       [this] { return Random(2) == 1; });
-  PamiecList::ZnanyPlik& znany = listy_.Znajdz(zrodla_, folder, kategoria);
+  PamiecList::ZnanyPlik& znany = listy_.Find(zrodla_, folder, kategoria);
   plik = &znany.plik;
   return listy_.Wczytaj(znany);
 }
 
 // Tries up to 200 picks for an entry the text does not hold yet, then takes
 // any non-empty one.
-std::string_view Generator::WylosujWpis(WczytanaLista& lista, const fs::path& plik) {
+std::string_view Generator::DrawWpis(WczytanaLista& lista, const fs::path& plik) {
   const WpisyListy& wpisy = lista.lista.Wpisy();
-  if (!lista.lista.MaNiepustyWpis()) {
+  if (!lista.lista.HasNiepustyWpis()) {
     throw BladGenerowania(Utf8ToCp1250("Lista słów „") + SciezkaCp1250(plik) +
                           Utf8ToCp1250("” nie ma ani jednego wpisu."));
   }
@@ -198,7 +194,7 @@ std::string_view Generator::WylosujWpis(WczytanaLista& lista, const fs::path& pl
 
 // ---- Sentences ------------------------------------------------------------
 
-void Generator::ZacznijNowaLinie() {
+void Generator::StartNowaLinia() {
   NowaLinia = false;
   if (opcje_.CheckBox_GenZdOnNowejLin().Checked() && !memo_.Text().empty()) {
     memo_.Append("\r\n");
@@ -207,7 +203,7 @@ void Generator::ZacznijNowaLinie() {
 }
 
 void Generator::GenerujZdanie() {
-  ZacznijNowaLinie();
+  StartNowaLinia();
   int t;
   do t = Random(9) + 1;
   while (t == PoprzedniSzablon);
@@ -216,20 +212,20 @@ void Generator::GenerujZdanie() {
     t = Random(2) == 0 ? 1 : 3;
   }
   PoprzedniSzablon = t;
-  WypelnijSzablon(t);
+  FillSzablon(t);
   DodajEmotke();
   DodajWykrzykniki();
-  ZakonczZdanie();
+  EndZdanie();
 }
 
-void Generator::ZakonczZdanie() {
+void Generator::EndZdanie() {
   const std::string& tekst = memo_.Text();
   if (tekst.empty() || (tekst.back() != '!' && tekst.back() != '?')) DopiszTekst(".");
   ++licznikZdan_;
   status_.SetStatusText(StatusLicznika(licznikZdan_));
 }
 
-void Generator::WypelnijSzablon(int t) {
+void Generator::FillSzablon(int t) {
   switch (t) {
     case 1:
       Szablon1();
@@ -262,7 +258,7 @@ void Generator::WypelnijSzablon(int t) {
 }
 
 // "z" and `Skad`, when Random(4) = 0.
-void Generator::MozeSkad() {
+void Generator::MaybeSkad() {
   if (Random(4) == 0) {
     DopiszTekst("z");
     LosujSlowo("Skad");
@@ -273,7 +269,7 @@ void Generator::MozeSkad() {
 void Generator::Przezwisko(int bezPrzymiotnika) {
   if (Random(bezPrzymiotnika) != 1) LosujSlowo("Przymiotnik_mianownik");
   LosujSlowo("Rzeczownik_wolacz");
-  MozeSkad();
+  MaybeSkad();
 }
 
 // Templates 4, 6 and 7: the fixed words and their completion, then, unless
@@ -314,7 +310,7 @@ void Generator::Szablon1() {
       LosujSlowo("Czasownik_rozkazujacy");
       LosujSlowo("Przymiotnik_mianownik");
       LosujSlowo("Rzeczownik_wolacz");
-      MozeSkad();
+      MaybeSkad();
       break;
   }
 }
@@ -334,7 +330,7 @@ void Generator::Szablon2() {
     LosujSlowo("Czasownik_rozkazujacy");
     LosujSlowo("Przymiotnik_mianownik");
     LosujSlowo("Rzeczownik_wolacz");
-    MozeSkad();
+    MaybeSkad();
   }
 }
 
@@ -347,7 +343,7 @@ void Generator::Szablon3() {
     LosujSlowo("Czasownik_rozkazujacy");
     LosujSlowo("Rzeczownik_wolacz");
   }
-  MozeSkad();
+  MaybeSkad();
 }
 
 void Generator::Szablon4() { ZwrotZPrzezwiskiem(kMasz, "Masz", 5, 3); }
@@ -365,7 +361,7 @@ void Generator::Szablon9() { LosujSlowo("Pytania"); }
 // ---- Christmas wishes -----------------------------------------------------
 
 void Generator::GenerujZyczenia() {
-  ZacznijNowaLinie();
+  StartNowaLinia();
   PoprzedniSzablon = 1;
   const int otwarcie = Random(6);
   if (otwarcie == 0) DopiszTekst(kZOkazjiSwiat);
@@ -394,12 +390,12 @@ void Generator::GenerujZyczenia() {
   if (Random(5) != 1) LosujSlowo("Przymiotnik_mianownik");
   LosujSlowo("Rzeczownik_wolacz");
   DodajEmotke();
-  ZakonczZdanie();
+  EndZdanie();
 }
 
 // ---- Exclamation marks and emoticons --------------------------------------
 
-bool Generator::CzyDodac(int pozycja) {
+bool Generator::ShouldAdd(int pozycja) {
   switch (pozycja) {
     case 1:
       return Random(10) == 0;
@@ -417,7 +413,7 @@ bool Generator::CzyDodac(int pozycja) {
 }
 
 void Generator::DodajWykrzykniki() {
-  if (CzyDodac(opcje_.TrackBar_JakCzesto_Wykrzykniki().Position())) WstawWykrzykniki();
+  if (ShouldAdd(opcje_.TrackBar_JakCzesto_Wykrzykniki().Position())) WstawWykrzykniki();
 }
 
 // Each mark is a piece of its own: a run handed over at once would get a
@@ -443,7 +439,7 @@ void Generator::WstawWykrzykniki() {
 }
 
 void Generator::DodajEmotke() {
-  if (CzyDodac(opcje_.TrackBar_JakCzesto_Emotki().Position())) WstawEmotke();
+  if (ShouldAdd(opcje_.TrackBar_JakCzesto_Emotki().Position())) WstawEmotke();
 }
 
 void Generator::WstawEmotke() {

@@ -65,7 +65,7 @@ class Generator {
             std::filesystem::path katalogProgramu);
   // The user's own word lists (a folder shaped like Texty), whose files take
   // the place of the shipped ones of the same name; empty: none.
-  void UstawWlasneListy(std::filesystem::path wlasne);
+  void SetWlasneListy(std::filesystem::path wlasne);
 
   // One sentence / one wish text at the end of the text. Throw BladGenerowania
   // when a draw fails; what was appended before stays.
@@ -95,10 +95,10 @@ class Generator {
   int OstatniLacznik = 0;    // never reset
 
  private:
-  WczytanaLista& WybierzListe(std::string_view kategoria, const std::filesystem::path*& plik);
-  std::string_view WylosujWpis(WczytanaLista& lista, const std::filesystem::path& plik);
-  void ZacznijNowaLinie();
-  void WypelnijSzablon(int t);
+  WczytanaLista& ChooseLista(std::string_view kategoria, const std::filesystem::path*& plik);
+  std::string_view DrawWpis(WczytanaLista& lista, const std::filesystem::path& plik);
+  void StartNowaLinia();
+  void FillSzablon(int t);
   void Szablon1();
   void Szablon2();
   void Szablon3();
@@ -108,11 +108,11 @@ class Generator {
   void Szablon7();
   void Szablon8();
   void Szablon9();
-  void MozeSkad();
+  void MaybeSkad();
   void Przezwisko(int bezPrzymiotnika);
   void ZwrotZPrzezwiskiem(std::string_view zwrot, std::string_view kategoria, int bezPrzezwiska, int bezPrzymiotnika);
-  void ZakonczZdanie();
-  bool CzyDodac(int pozycja);
+  void EndZdanie();
+  bool ShouldAdd(int pozycja);
   void WstawWykrzyknik(int ile);
 
   Memo& memo_;

@@ -60,7 +60,7 @@ void ListaSlow::Wyczysc() {
   odczyt_ = {};
 }
 
-std::optional<std::string> CzytajPlikListy(const fs::path& plik, std::string& powod) {
+std::optional<std::string> ReadPlikListy(const fs::path& plik, std::string& powod) {
   std::error_code blad;
   std::optional<std::string> bajty = ReadWholeFile(plik, blad);
   if (!bajty) powod = PowodBledu(blad);
@@ -70,7 +70,7 @@ std::optional<std::string> CzytajPlikListy(const fs::path& plik, std::string& po
 void ListaSlow::Wczytaj(const fs::path& plik) {
   Wyczysc();
   std::string powod;
-  std::optional<std::string> bajty = CzytajPlikListy(plik, powod);
+  std::optional<std::string> bajty = ReadPlikListy(plik, powod);
   if (!bajty) Blad(plik, (powod + ".").c_str());
   // Lines are found by four-byte offsets.
   if (bajty->size() >= UINT32_MAX) Blad(plik, "plik jest za duży.");
@@ -78,7 +78,7 @@ void ListaSlow::Wczytaj(const fs::path& plik) {
   Rozdziel();
 }
 
-void ListaSlow::UstawTekst(std::string bajty) {
+void ListaSlow::SetTekst(std::string bajty) {
   Wyczysc();
   bajty_ = std::move(bajty);
   Rozdziel();
@@ -116,7 +116,7 @@ constexpr std::int64_t kKrokZegaraPlikow = 2'000'000'000;
 
 }  // namespace
 
-StanPliku ZbadajPlik(const fs::path& plik) {
+StanPliku StatPlik(const fs::path& plik) {
   StanPliku stan;
   struct stat st;
   if (::stat(plik.c_str(), &st) != 0) {
@@ -155,21 +155,20 @@ WczytanaLista& PamiecList::Wczytaj(const fs::path& plik, const StanPliku& stan) 
   return *listy_.insert_or_assign(plik.native(), std::move(wpis)).first->second.lista;
 }
 
-void PamiecList::Sprawdz() {
+void PamiecList::CheckZmiany() {
   if (!czujka_.BezZmian()) znane_.clear();
 }
 
-PamiecList::ZnanyPlik& PamiecList::Znajdz(const ZrodlaList& zrodla, std::string_view folder,
-                                          std::string_view kategoria) {
+PamiecList::ZnanyPlik& PamiecList::Find(const ZrodlaList& zrodla, std::string_view folder, std::string_view kategoria) {
   klucz_.assign(folder).append(1, '/').append(kategoria);
   if (auto it = znane_.find(std::string_view(klucz_)); it != znane_.end()) return it->second;
   // Watched before looked at: a change after the look is reported.
-  czujka_.ObserwujKatalog(zrodla.texty / folder);
-  if (!zrodla.wlasne.empty()) czujka_.ObserwujKatalog(zrodla.wlasne / folder);
+  czujka_.WatchKatalog(zrodla.texty / folder);
+  if (!zrodla.wlasne.empty()) czujka_.WatchKatalog(zrodla.wlasne / folder);
   ZnanyPlik znany;
   znany.plik = zrodla.Plik(folder, std::string(kategoria) + ".txt");
-  czujka_.ObserwujPlik(znany.plik);
-  znany.stan = ZbadajPlik(znany.plik);
+  czujka_.WatchPlik(znany.plik);
+  znany.stan = StatPlik(znany.plik);
   return znane_.insert_or_assign(klucz_, std::move(znany)).first->second;
 }
 
@@ -178,12 +177,12 @@ WczytanaLista& PamiecList::Wczytaj(ZnanyPlik& znany) {
   return *znany.lista;
 }
 
-bool BrakPliku(const fs::path& plik) { return !ZbadajPlik(plik).istnieje; }
+bool PlikMissing(const fs::path& plik) { return !StatPlik(plik).istnieje; }
 
 fs::path ZrodlaList::Plik(std::string_view folder, const std::string& nazwa) const {
   if (!wlasne.empty()) {
     fs::path wlasny = wlasne / folder / nazwa;
-    if (!BrakPliku(wlasny)) return wlasny;
+    if (!PlikMissing(wlasny)) return wlasny;
   }
   return texty / folder / nazwa;
 }
@@ -258,7 +257,7 @@ std::vector<std::string> ProblemyWlasnychList(const ZrodlaList& listy) {
 }
 
 WyborListy PlikiKategorii(const ZrodlaList& listy, std::string_view kategoria, Adresat adresat) {
-  auto istnieje = [](const fs::path& plik) { return !BrakPliku(plik); };
+  auto istnieje = [](const fs::path& plik) { return !PlikMissing(plik); };
   bool polowa = false;
   const fs::path wymagany = PlikKategorii(listy, kategoria, adresat, istnieje, [&] {
     polowa = true;

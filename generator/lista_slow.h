@@ -113,7 +113,7 @@ std::string PowodBrakuPliku(const std::filesystem::path& plik);
 // Whether a file is missing: its name is not there. A name that cannot be
 // looked at (a symbolic-link loop, no permission) is there, and reading it
 // says why.
-bool BrakPliku(const std::filesystem::path& plik);
+bool PlikMissing(const std::filesystem::path& plik);
 
 // The path as Windows-1250 text, for messages.
 std::string SciezkaCp1250(const std::filesystem::path& plik);
@@ -121,7 +121,7 @@ std::string SciezkaCp1250(const std::filesystem::path& plik);
 // The bytes of a list file, or nothing with the reason in Polish (UTF-8, no
 // full stop) in powod. The one reading of a list that generation and the
 // check of the lists share: a folder, pipe or device is refused unread.
-std::optional<std::string> CzytajPlikListy(const std::filesystem::path& plik, std::string& powod);
+std::optional<std::string> ReadPlikListy(const std::filesystem::path& plik, std::string& powod);
 
 // The entries of a list: views into its text, kept as where each line starts
 // (four bytes a line rather than sixteen, which counts for a list of
@@ -175,14 +175,14 @@ class ListaSlow {
   void Wczytaj(const std::filesystem::path& plik);
   // Replaces the entries with the lines of the bytes. Either way each line
   // is UTF-8 or Windows-1250 (common/file_text.h); the entries are core text.
-  void UstawTekst(std::string bajty);
+  void SetTekst(std::string bajty);
   void Wyczysc();
 
   // Every line, empty ones included; views into the loaded bytes.
   const WpisyListy& Wpisy() const { return wpisy_; }
   // Whether an entry holds more than blanks: an entry of blanks and control
   // characters only is empty (it would add no word) and is never drawn.
-  bool MaNiepustyWpis() const { return maNiepusty_; }
+  bool HasNiepustyWpis() const { return maNiepusty_; }
   static bool PustyWpis(std::string_view wpis);
   // What decoding found in the last file: its encoding, and lines in the
   // other encoding, in neither, or with NUL bytes (no text).
@@ -207,7 +207,7 @@ struct StanPliku {
   std::int64_t zmiana = 0, zmianaStanu = 0;  // ns since the epoch
   bool operator==(const StanPliku&) const = default;
 };
-StanPliku ZbadajPlik(const std::filesystem::path& plik);
+StanPliku StatPlik(const std::filesystem::path& plik);
 
 // A list file as read, with what the no-repeat rule has found of its entries
 // in the text.
@@ -231,24 +231,24 @@ class PamiecList {
   // The list in the file whose stat `stan` was just taken. Throws
   // BladGenerowania as ListaSlow::Wczytaj; a file that fails is forgotten.
   WczytanaLista& Wczytaj(const std::filesystem::path& plik, const StanPliku& stan);
-  WczytanaLista& Wczytaj(const std::filesystem::path& plik) { return Wczytaj(plik, ZbadajPlik(plik)); }
+  WczytanaLista& Wczytaj(const std::filesystem::path& plik) { return Wczytaj(plik, StatPlik(plik)); }
   // How many times a file was read (for tests of the cache).
   std::size_t Odczyty() const { return odczyty_; }
 
   // Once before each draw: forgets the files found for the folders and
   // categories if anything may have changed since they were found.
-  void Sprawdz();
+  void CheckZmiany();
   // What serves <folder>/<kategoria>.txt (ZrodlaList::Plik) and its stat.
   struct ZnanyPlik {
     std::filesystem::path plik;
     StanPliku stan;
     WczytanaLista* lista = nullptr;  // read while nothing changed
   };
-  ZnanyPlik& Znajdz(const ZrodlaList& zrodla, std::string_view folder, std::string_view kategoria);
-  // The list of a file found by Znajdz.
+  ZnanyPlik& Find(const ZrodlaList& zrodla, std::string_view folder, std::string_view kategoria);
+  // The list of a file found by Find.
   WczytanaLista& Wczytaj(ZnanyPlik& znany);
   // Forgets the files found (the sources changed).
-  void ZapomnijZnalezione() { znane_.clear(); }
+  void ForgetZnalezione() { znane_.clear(); }
 
  private:
   struct Wpis {

@@ -27,7 +27,7 @@ std::uint32_t Klucz(const char* p) {
 
 }  // namespace
 
-void ObecnoscWpisow::Zbuduj(const std::vector<std::string_view>& wpisy) {
+void ObecnoscWpisow::BuildOnce(const std::vector<std::string_view>& wpisy) {
   id_.reserve(wpisy.size());
   std::unordered_map<std::string_view, std::uint32_t> rozne;
   for (std::string_view wpis : wpisy) {
@@ -80,26 +80,26 @@ void ObecnoscWpisow::Uzgodnij(std::string_view tekst, std::uint64_t rewizja) {
 
 bool ObecnoscWpisow::Zawiera(std::size_t indeks, std::string_view tekst, std::uint64_t rewizja) {
   Uzgodnij(tekst, rewizja);
-  if (wpis_) return SzukajBezIndeksu(indeks, tekst);
+  if (wpis_) return SearchBezIndeksu(indeks, tekst);
   const std::uint32_t id = id_[indeks];
   if (id == kBrak) return false;
   if (obecny_[id]) return true;
-  if (!wIndeksie_[id]) return SzukajOsobno(id, tekst);
-  if (przeszukane_ < tekst.size()) PrzeszukajNowe(tekst);
+  if (!wIndeksie_[id]) return SearchOsobno(id, tekst);
+  if (przeszukane_ < tekst.size()) SearchNowe(tekst);
   return obecny_[id] != 0;
 }
 
 bool ObecnoscWpisow::WszystkieObecne(std::string_view tekst, std::uint64_t rewizja) {
   Uzgodnij(tekst, rewizja);
-  if (przeszukane_ < tekst.size()) PrzeszukajNowe(tekst);
+  if (przeszukane_ < tekst.size()) SearchNowe(tekst);
   if (brakujace_ != 0) return false;
   for (const std::uint32_t id : osobne_) {
-    if (!obecny_[id] && !SzukajOsobno(id, tekst)) return false;
+    if (!obecny_[id] && !SearchOsobno(id, tekst)) return false;
   }
   return true;
 }
 
-void ObecnoscWpisow::PrzeszukajNowe(std::string_view tekst) {
+void ObecnoscWpisow::SearchNowe(std::string_view tekst) {
   // An occurrence may begin before the old end and run past it.
   std::size_t p = przeszukane_ >= najdluzszy_ ? przeszukane_ - najdluzszy_ + 1 : 0;
   przeszukane_ = tekst.size();
@@ -123,7 +123,7 @@ void ObecnoscWpisow::PrzeszukajNowe(std::string_view tekst) {
   }
 }
 
-bool ObecnoscWpisow::SzukajBezIndeksu(std::size_t indeks, std::string_view tekst) {
+bool ObecnoscWpisow::SearchBezIndeksu(std::size_t indeks, std::string_view tekst) {
   const std::string_view wpis = wpis_(indeks);
   if (wpis.empty()) return false;
   std::size_t& sprawdzonyDo = bezIndeksu_.try_emplace(indeks, 0).first->second;
@@ -137,7 +137,7 @@ bool ObecnoscWpisow::SzukajBezIndeksu(std::size_t indeks, std::string_view tekst
   return false;
 }
 
-bool ObecnoscWpisow::SzukajOsobno(std::uint32_t id, std::string_view tekst) {
+bool ObecnoscWpisow::SearchOsobno(std::uint32_t id, std::string_view tekst) {
   const std::string_view wpis = rozne_[id];
   std::size_t& sprawdzonyDo = sprawdzonyDo_[id];
   const std::size_t od = sprawdzonyDo >= wpis.size() ? sprawdzonyDo - wpis.size() + 1 : 0;

@@ -43,7 +43,7 @@ class ObecnoscWpisow {
     std::vector<std::string_view> widoki;
     widoki.reserve(wpisy.size());
     for (std::size_t i = 0; i < wpisy.size(); ++i) widoki.push_back(wpisy[i]);
-    Zbuduj(widoki);
+    BuildOnce(widoki);
   }
 
   // Whether the non-empty entry at `indeks` occurs in `tekst`. `rewizja`
@@ -55,11 +55,11 @@ class ObecnoscWpisow {
  private:
   static constexpr std::uint32_t kBrak = UINT32_MAX;
 
-  void Zbuduj(const std::vector<std::string_view>& wpisy);
+  void BuildOnce(const std::vector<std::string_view>& wpisy);
   void Uzgodnij(std::string_view tekst, std::uint64_t rewizja);
-  bool SzukajBezIndeksu(std::size_t indeks, std::string_view tekst);
-  void PrzeszukajNowe(std::string_view tekst);
-  bool SzukajOsobno(std::uint32_t id, std::string_view tekst);
+  bool SearchBezIndeksu(std::size_t indeks, std::string_view tekst);
+  void SearchNowe(std::string_view tekst);
+  bool SearchOsobno(std::uint32_t id, std::string_view tekst);
 
   std::vector<std::uint32_t> id_;          // index → distinct entry (kBrak: empty)
   std::vector<std::string_view> rozne_;    // the distinct entries

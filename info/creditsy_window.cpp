@@ -113,16 +113,16 @@ TForm_Creditsy::TForm_Creditsy(QWidget* parent) : InfoDialog(245, 316, parent) {
 
   auto* label1 = new QLabel(QStringLiteral("Autor programu:"));
   label1->setObjectName("Label1");
-  Edit_Autor = new QLineEdit;
-  Edit_Autor->setObjectName("Edit_Autor");
-  Edit_Autor->setReadOnly(true);
-  Label_Haselkarze = new QLabel;
-  Label_Haselkarze->setObjectName("Label_Haselkarze");
-  ListBox1 = new QListWidget;
-  ListBox1->setObjectName("ListBox1");
+  edit_Autor_ = new QLineEdit;
+  edit_Autor_->setObjectName("Edit_Autor");
+  edit_Autor_->setReadOnly(true);
+  label_Haselkarze_ = new QLabel;
+  label_Haselkarze_->setObjectName("Label_Haselkarze");
+  listBox1_ = new QListWidget;
+  listBox1_->setObjectName("ListBox1");
   // A screen reader names each box after the label above it.
-  label1->setBuddy(Edit_Autor);
-  for (QWidget* white : {static_cast<QWidget*>(Edit_Autor), static_cast<QWidget*>(ListBox1)}) {
+  label1->setBuddy(edit_Autor_);
+  for (QWidget* white : {static_cast<QWidget*>(edit_Autor_), static_cast<QWidget*>(listBox1_)}) {
     QPalette colours = white->palette();
     colours.setColor(QPalette::Base, Qt::white);
     colours.setColor(QPalette::Text, Qt::black);
@@ -131,13 +131,13 @@ TForm_Creditsy::TForm_Creditsy(QWidget* parent) : InfoDialog(245, 316, parent) {
 
   auto* bottom = new QHBoxLayout;
   bottom->addStretch();
-  bottom->addWidget(SpeedButton1);
+  bottom->addWidget(speedButton1_);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(8, 8, 8, 8);
   layout->addWidget(label1);
-  layout->addWidget(Edit_Autor);
-  layout->addWidget(Label_Haselkarze);
-  layout->addWidget(ListBox1, 1);
+  layout->addWidget(edit_Autor_);
+  layout->addWidget(label_Haselkarze_);
+  layout->addWidget(listBox1_, 1);
   layout->addLayout(bottom);
 
   FormCreate();
@@ -145,8 +145,8 @@ TForm_Creditsy::TForm_Creditsy(QWidget* parent) : InfoDialog(245, 316, parent) {
 }
 
 void TForm_Creditsy::FormCreate() {
-  Edit_Autor->setText(klatwomat::ToQt(klatwomat::AutorProgramu));
-  ListBox1->addItems(ListaHaselkarzy());
-  Label_Haselkarze->setText(QStringLiteral("Zarzucili hasełkami (%1 osób):").arg(ListaHaselkarzy().size()));
-  ListBox1->setAccessibleName(Label_Haselkarze->text());  // a list takes no buddy's name
+  edit_Autor_->setText(ToQt(klatwomat::AutorProgramu));
+  listBox1_->addItems(ListaHaselkarzy());
+  label_Haselkarze_->setText(QStringLiteral("Zarzucili hasełkami (%1 osób):").arg(ListaHaselkarzy().size()));
+  listBox1_->setAccessibleName(label_Haselkarze_->text());  // a list takes no buddy's name
 }

@@ -15,9 +15,9 @@ class TForm_Creditsy : public InfoDialog {
  private:
   void FormCreate();
 
-  QLineEdit* Edit_Autor;
-  QLabel* Label_Haselkarze;
-  QListWidget* ListBox1;
+  QLineEdit* edit_Autor_;
+  QLabel* label_Haselkarze_;
+  QListWidget* listBox1_;
 };
 
 // The contributors' nicknames, in alphabetical order ignoring case, Polish

@@ -19,15 +19,15 @@ TForm_Historia::TForm_Historia(QWidget* parent) : InfoDialog(416, 311, parent) {
   setObjectName("Form_Historia");
   setWindowTitle(QStringLiteral("Historia wersji"));
 
-  Memo1 = ReadOnlyMemo(QString::fromUtf8(kHistoria));
-  Memo1->setAccessibleName(windowTitle());
+  memo1_ = ReadOnlyMemo(QString::fromUtf8(kHistoria));
+  memo1_->setAccessibleName(windowTitle());
 
   auto* bottom = new QHBoxLayout;
   bottom->addStretch();
-  bottom->addWidget(SpeedButton1);
+  bottom->addWidget(speedButton1_);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(8, 8, 8, 8);
-  layout->addWidget(Memo1, 1);
+  layout->addWidget(memo1_, 1);
   layout->addLayout(bottom);
 
   ObserveKeys();

@@ -11,5 +11,5 @@ class TForm_Historia : public InfoDialog {
   explicit TForm_Historia(QWidget* parent = nullptr);
 
  private:
-  QPlainTextEdit* Memo1;
+  QPlainTextEdit* memo1_;
 };

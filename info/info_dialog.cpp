@@ -10,26 +10,26 @@
 InfoDialog::InfoDialog(int width, int height, QWidget* parent) : QDialog(parent) {
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                  Qt::MSWindowsFixedSizeDialogHint);
-  setFont(klatwomat::DialogFont());
+  setFont(DialogFont());
   setFixedSize(width, height);
-  klatwomat::CentreOnScreen(this);
+  CentreOnScreen(this);
 
-  SpeedButton1 = new QToolButton(this);
-  SpeedButton1->setObjectName("SpeedButton1");
-  SpeedButton1->setText(QStringLiteral("Zamknij"));
-  SpeedButton1->setFocusPolicy(Qt::NoFocus);
-  SpeedButton1->setGeometry(width - 8 - 75, height - 8 - 25, 75, 25);
-  connect(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
+  speedButton1_ = new QToolButton(this);
+  speedButton1_->setObjectName("SpeedButton1");
+  speedButton1_->setText(QStringLiteral("Zamknij"));
+  speedButton1_->setFocusPolicy(Qt::NoFocus);
+  speedButton1_->setGeometry(width - 8 - 75, height - 8 - 25, 75, 25);
+  connect(speedButton1_, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
 }
 
-void InfoDialog::ObserveKeys() { klatwomat::PreviewKeys(this); }
+void InfoDialog::ObserveKeys() { PreviewKeys(this); }
 
 void InfoDialog::FormKeyPress(QKeyEvent* event) {
   if (event->key() == Qt::Key_Escape) close();
 }
 
 bool InfoDialog::eventFilter(QObject* watched, QEvent* event) {
-  if (QKeyEvent* key = klatwomat::KeyPressIn(this, watched, event); key && key->key() == Qt::Key_Escape) {
+  if (QKeyEvent* key = KeyPressIn(this, watched, event); key && key->key() == Qt::Key_Escape) {
     FormKeyPress(key);
     return true;
   }

@@ -23,5 +23,5 @@ class InfoDialog : public QDialog {
   // A read-only text, black on white whatever the desktop's colours, named "Memo1".
   static QPlainTextEdit* ReadOnlyMemo(const QString& text);
 
-  QToolButton* SpeedButton1;
+  QToolButton* speedButton1_;
 };

@@ -26,7 +26,7 @@ QString FreewareNotice() {
              "do płatnych zestawów programów.\n"
              "Jeżeli umieszczasz go na swojej stronie,\n"
              "napisz, skąd pochodzi:\n") +
-         klatwomat::ToQt(klatwomat::StronaProgramu);
+         ToQt(klatwomat::StronaProgramu);
 }
 
 QLabel* AddPair(QGridLayout* grid, const QString& caption, QWidget* value) {
@@ -48,50 +48,50 @@ QLabel* ValueLabel(const char* name) {
 TForm_Info::TForm_Info(QWidget* parent) : InfoDialog(314, 284, parent) {
   setObjectName("Form_Info");
 
-  Image1 = new QLabel;
-  Image1->setObjectName("Image1");
-  Image1->setFixedSize(32, 32);
+  image1_ = new QLabel;
+  image1_->setObjectName("Image1");
+  image1_->setFixedSize(32, 32);
   auto* slogan = new QLabel(kSlogan);
   slogan->setObjectName("Label7");
   slogan->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   auto* top = new QHBoxLayout;
-  top->addWidget(Image1);
+  top->addWidget(image1_);
   top->addWidget(slogan, 1);
 
-  Autor = ValueLabel("Autor");
-  QPalette red = Autor->palette();
+  autor_ = ValueLabel("Autor");
+  QPalette red = autor_->palette();
   red.setColor(QPalette::WindowText, Qt::red);
-  Autor->setPalette(red);
-  const QString strona = klatwomat::ToQt(klatwomat::StronaProgramu);
-  const QString forum = klatwomat::ToQt(klatwomat::ForumProgramu);
-  RUrllabel1 = new UrlLabel(QUrl(strona).host(), WebAddress(strona));
-  RUrllabel1->setObjectName("RUrllabel1");
-  RUrllabel2 = new UrlLabel(QUrl(forum).host() + QUrl(forum).path(), WebAddress(forum));
-  RUrllabel2->setObjectName("RUrllabel2");
+  autor_->setPalette(red);
+  const QString strona = ToQt(klatwomat::StronaProgramu);
+  const QString forum = ToQt(klatwomat::ForumProgramu);
+  rUrllabel1_ = new UrlLabel(QUrl(strona).host(), WebAddress(strona));
+  rUrllabel1_->setObjectName("RUrllabel1");
+  rUrllabel2_ = new UrlLabel(QUrl(forum).host() + QUrl(forum).path(), WebAddress(forum));
+  rUrllabel2_->setObjectName("RUrllabel2");
   auto* links = new QGridLayout;
-  AddPair(links, QStringLiteral("Autor:"), Autor);
-  AddPair(links, QStringLiteral("Strona programu:"), RUrllabel1);
-  AddPair(links, QStringLiteral("Forum programu:"), RUrllabel2);
+  AddPair(links, QStringLiteral("Autor:"), autor_);
+  AddPair(links, QStringLiteral("Strona programu:"), rUrllabel1_);
+  AddPair(links, QStringLiteral("Forum programu:"), rUrllabel2_);
   links->setColumnStretch(1, 1);
 
-  Memo1 = ReadOnlyMemo(FreewareNotice());
-  Memo1->setAccessibleName(QStringLiteral("Licencja"));
+  memo1_ = ReadOnlyMemo(FreewareNotice());
+  memo1_->setAccessibleName(QStringLiteral("Licencja"));
 
-  Wersja = ValueLabel("Wersja");
-  Data = ValueLabel("Data");
+  wersja_ = ValueLabel("Wersja");
+  data_ = ValueLabel("Data");
   auto* version = new QGridLayout;
-  AddPair(version, QStringLiteral("Wersja programu:"), Wersja);
-  AddPair(version, QStringLiteral("Data wydania:"), Data);
+  AddPair(version, QStringLiteral("Wersja programu:"), wersja_);
+  AddPair(version, QStringLiteral("Data wydania:"), data_);
   auto* bottom = new QHBoxLayout;
   bottom->addLayout(version);
   bottom->addStretch();
-  bottom->addWidget(SpeedButton1, 0, Qt::AlignBottom);
+  bottom->addWidget(speedButton1_, 0, Qt::AlignBottom);
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(8, 8, 8, 8);
   layout->addLayout(top);
   layout->addLayout(links);
-  layout->addWidget(Memo1, 1);
+  layout->addWidget(memo1_, 1);
   layout->addLayout(bottom);
 
   FormCreate();
@@ -99,16 +99,16 @@ TForm_Info::TForm_Info(QWidget* parent) : InfoDialog(314, 284, parent) {
 }
 
 void TForm_Info::FormCreate() {
-  setWindowTitle(klatwomat::ToQt(klatwomat::NazwaProgramu) + QStringLiteral(" - Info o programie"));
-  Autor->setText(klatwomat::ToQt(klatwomat::AutorProgramu));
-  Wersja->setText(klatwomat::ToQt(klatwomat::WersjaProgramu));
-  Data->setText(klatwomat::ToQt(klatwomat::DataWydania));
+  setWindowTitle(ToQt(klatwomat::NazwaProgramu) + QStringLiteral(" - Info o programie"));
+  autor_->setText(ToQt(klatwomat::AutorProgramu));
+  wersja_->setText(ToQt(klatwomat::WersjaProgramu));
+  data_->setText(ToQt(klatwomat::DataWydania));
 }
 
 // The program's icon may be set after this window is made.
 void TForm_Info::showEvent(QShowEvent* event) {
   QIcon icon = QGuiApplication::windowIcon();
   if (icon.isNull()) icon = style()->standardIcon(QStyle::SP_MessageBoxInformation);
-  Image1->setPixmap(icon.pixmap(32, 32));
+  image1_->setPixmap(icon.pixmap(32, 32));
   InfoDialog::showEvent(event);
 }

@@ -19,11 +19,11 @@ class TForm_Info : public InfoDialog {
  private:
   void FormCreate();
 
-  QLabel* Image1;
-  QLabel* Autor;
-  QLabel* Wersja;
-  QLabel* Data;
-  UrlLabel* RUrllabel1;
-  UrlLabel* RUrllabel2;
-  QPlainTextEdit* Memo1;
+  QLabel* image1_;
+  QLabel* autor_;
+  QLabel* wersja_;
+  QLabel* data_;
+  UrlLabel* rUrllabel1_;
+  UrlLabel* rUrllabel2_;
+  QPlainTextEdit* memo1_;
 };

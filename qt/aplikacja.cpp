@@ -51,7 +51,7 @@ class CzasPodpowiedzi : public QObject {
 // stays there for the next one. The threads that help the start (below) take
 // their memory from the same heap: a heap of their own would keep what they
 // freed.
-void UstawPrzydzialPamieci() {
+void SetPrzydzialPamieci() {
 #ifdef __GLIBC__
   mallopt(M_MMAP_THRESHOLD, 64 << 20);
   mallopt(M_TRIM_THRESHOLD, 128 << 20);
@@ -78,12 +78,12 @@ void WaitForCzcionki() {
   if (WatekCzcionek().joinable()) WatekCzcionek().join();
 }
 
-void UstawPodpowiedzi(QApplication& app) {
+void SetPodpowiedzi(QApplication& app) {
   QApplication::setStyle(new OpoznieniePodpowiedzi);
   app.installEventFilter(new CzasPodpowiedzi(&app));
 }
 
-bool WczytajPolskieTeksty(QApplication& app) {
+bool LoadPolskieTeksty(QApplication& app) {
   QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
   auto* qtbase = new QTranslator(&app);
   if (!qtbase->load(QLocale(QLocale::Polish), QStringLiteral("qtbase"), QStringLiteral("_"),

@@ -6,7 +6,7 @@ class QApplication;
 
 // Before anything else: large blocks of memory that the program frees stay
 // with it for the next use (the layout of a long paragraph, aplikacja.cpp).
-void UstawPrzydzialPamieci();
+void SetPrzydzialPamieci();
 
 // fontconfig reads its configuration and the list of the system's fonts
 // when the program needs its first font: a third of a bare window's start.
@@ -21,8 +21,8 @@ void WaitForCzcionki();
 inline constexpr int kCzasPodpowiedzi = 999999999;
 
 // Tooltips show after a second and stay until the pointer leaves the control.
-void UstawPodpowiedzi(QApplication& app);
+void SetPodpowiedzi(QApplication& app);
 
 // Qt's own texts (standard buttons, the file and colour choosers) in Polish.
 // Returns false when Qt's Polish translation is not installed.
-bool WczytajPolskieTeksty(QApplication& app);
+bool LoadPolskieTeksty(QApplication& app);

@@ -12,10 +12,8 @@
 
 #include "common/codepage.h"
 
-namespace klatwomat {
-
-inline QString ToQt(std::string_view cp1250) { return QString::fromStdString(Cp1250ToUtf8(cp1250)); }
-inline std::string FromQt(const QString& text) { return Utf8ToCp1250(text.toStdString()); }
+inline QString ToQt(std::string_view cp1250) { return QString::fromStdString(klatwomat::Cp1250ToUtf8(cp1250)); }
+inline std::string FromQt(const QString& text) { return klatwomat::Utf8ToCp1250(text.toStdString()); }
 
 // A text area shows "\n" (its selection U+2029 or U+2028) where the program's
 // text has CR LF.
@@ -31,5 +29,3 @@ inline std::string FromQtLines(QString text) {
 
 // A path as the system names it, from its text on screen.
 inline std::filesystem::path ToPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
-
-}  // namespace klatwomat

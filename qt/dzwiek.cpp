@@ -48,7 +48,7 @@ constexpr uint32_t kDzwiekId = 1;
 constexpr const char* kSterowniki[] = {nullptr, "alsa"};
 constexpr int kLiczbaSterownikow = static_cast<int>(std::size(kSterowniki));
 
-ca_context* Utworz(const char* sterownik) {
+ca_context* CreateContext(const char* sterownik) {
   const Canberra& ca = Biblioteka();
   ca_context* created = nullptr;
   if (!ca.loaded || ca.create(&created) != CA_SUCCESS) return nullptr;
@@ -70,7 +70,7 @@ struct Odtwarzacz {
 
   ca_context* Kontekst(int i) {
     if (!utworzony[i]) {
-      konteksty[i] = Utworz(kSterowniki[i]);
+      konteksty[i] = CreateContext(kSterowniki[i]);
       utworzony[i] = true;
     }
     return konteksty[i];
@@ -81,7 +81,7 @@ struct Odtwarzacz {
       if (context != nullptr) Biblioteka().cancel(context, kDzwiekId);
   }
 
-  void Graj(const QByteArray& file) {
+  void Play(const QByteArray& file) {
     for (int n = 0; n < kLiczbaSterownikow; ++n) {
       const int i = (ostatni + n) % kLiczbaSterownikow;
       ca_context* context = Kontekst(i);
@@ -108,5 +108,5 @@ void GrajDzwiek(const QString& path) {
   Odtwarzacz& dzwieki = Dzwieki();
   dzwieki.Zatrzymaj();
   if (path.isEmpty() || !QFileInfo(path).isFile()) return;
-  dzwieki.Graj(QFile::encodeName(QFileInfo(path).absoluteFilePath()));
+  dzwieki.Play(QFile::encodeName(QFileInfo(path).absoluteFilePath()));
 }

@@ -54,4 +54,4 @@ QIcon IkonaProgramu() {
   return wbudowana;
 }
 
-void UstawIkoneProgramu() { QApplication::setWindowIcon(IkonaProgramu()); }
+void SetIkonaProgramu() { QApplication::setWindowIcon(IkonaProgramu()); }

@@ -17,4 +17,4 @@ void LookUpIkonaProgramuInBackground();
 
 // Makes it the icon of every window of the program (each window without an
 // icon of its own shows the application's).
-void UstawIkoneProgramu();
+void SetIkonaProgramu();

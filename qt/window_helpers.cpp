@@ -6,8 +6,6 @@
 #include <QScreen>
 #include <QWidget>
 
-namespace klatwomat {
-
 QFont DialogFont() {
   QFont font(QStringLiteral("MS Sans Serif"), 8);
   font.setStyleHint(QFont::SansSerif);
@@ -40,5 +38,3 @@ QKeyEvent* KeyPressIn(const QWidget* window, QObject* watched, QEvent* event) {
   if (static_cast<QWidget*>(watched)->window() != window) return nullptr;
   return static_cast<QKeyEvent*>(event);
 }
-
-}  // namespace klatwomat

@@ -10,8 +10,6 @@ class QKeyEvent;
 class QObject;
 class QWidget;
 
-namespace klatwomat {
-
 // MS Sans Serif 8, or the desktop's sans-serif font where it is missing.
 QFont DialogFont();
 
@@ -29,5 +27,3 @@ void PreviewKeys(QWidget* window);
 // The key pressed, when the event is a key press meant for a control of this
 // window (not of a dialog it owns); else nullptr.
 QKeyEvent* KeyPressIn(const QWidget* window, QObject* watched, QEvent* event);
-
-}  // namespace klatwomat

@@ -227,8 +227,8 @@ std::vector<std::string> PlikUstawien::WczytajUstawienia(std::string_view faza) 
   const std::optional<Phase> phase = PhaseNamed(faza);
   if (!phase) return {};
   if (*phase == Phase::OnCreate) {
-    UsunPorzuconeKopie(PlikIni());
-    UsunPorzuconeKopie(PlikEmotek());
+    RemovePorzuconeKopie(PlikIni());
+    RemovePorzuconeKopie(PlikEmotek());
   }
   std::vector<std::string> uwagi;
   const IniFile ini = LoadIni(Zrodlo(kPlikIni), uwagi);

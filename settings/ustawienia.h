@@ -110,7 +110,7 @@ class PlikUstawien {
   // What the saves since the last call have to tell the user (in Polish,
   // Windows-1250): a file that had to change from Windows-1250 to UTF-8.
   // Once a file is UTF-8 it stays so, so each file is named once.
-  std::vector<std::string> OdbierzKomunikaty() { return std::exchange(komunikaty_, {}); }
+  std::vector<std::string> TakeKomunikaty() { return std::exchange(komunikaty_, {}); }
 
   static constexpr const char* kPlikIni = "Ustawienia.ini";
   static constexpr const char* kPlikEmotek = "Emotki.txt";

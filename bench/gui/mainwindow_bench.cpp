@@ -107,7 +107,7 @@ BENCHMARK(PeakMemoryAfterTenF12)->Iterations(1)->Unit(benchmark::kMillisecond)->
 }  // namespace
 
 int main(int argc, char** argv) {
-  UstawPrzydzialPamieci();  // as the program does
+  SetPrzydzialPamieci();  // as the program does
   qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
   QApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);

@@ -103,7 +103,7 @@ void FontChooser::SetChosen(const klatwomat::Font& font) {
 
 klatwomat::Font FontChooser::Shown() const {
   klatwomat::Font font;
-  font.name = klatwomat::FromQt(name_->currentText());
+  font.name = FromQt(name_->currentText());
   font.size = size_->value();
   font.colour = colour_;
   font.style = (bold_->isChecked() ? klatwomat::kBold : 0) | (italic_->isChecked() ? klatwomat::kItalic : 0) |
@@ -113,7 +113,7 @@ klatwomat::Font FontChooser::Shown() const {
 }
 
 void FontChooser::Show(const klatwomat::Font& font) {
-  name_->setCurrentText(klatwomat::ToQt(font.name));
+  name_->setCurrentText(ToQt(font.name));
   size_->setValue(font.size);
   bold_->setChecked(font.style & klatwomat::kBold);
   italic_->setChecked(font.style & klatwomat::kItalic);
@@ -146,18 +146,18 @@ void FontChooser::ChooseColour() {
     colourDialog_->setObjectName("ColorDialogCzcionki");
     colourDialog_->setOption(QColorDialog::DontUseNativeDialog);
   }
-  const QColor start = klatwomat::ToQColor(colour_);
+  const QColor start = ToQColor(colour_);
   colourDialog_->setCurrentColor(start);
   if (colourDialog_->exec() != QDialog::Accepted) return;
-  if (colourDialog_->selectedColor() != start) colour_ = klatwomat::FromQColor(colourDialog_->selectedColor());
+  if (colourDialog_->selectedColor() != start) colour_ = FromQColor(colourDialog_->selectedColor());
   UpdatePreview();
 }
 
 void FontChooser::UpdatePreview() {
   const klatwomat::Font font = Shown();
-  preview_->setFont(klatwomat::ToQFont(font));
+  preview_->setFont(ToQFont(font));
   QPalette colours = preview_->palette();
-  colours.setColor(QPalette::WindowText, klatwomat::ToQColor(font.colour));
+  colours.setColor(QPalette::WindowText, ToQColor(font.colour));
   preview_->setPalette(colours);
-  colourButton_->setIcon(Swatch(klatwomat::ToQColor(font.colour)));
+  colourButton_->setIcon(Swatch(ToQColor(font.colour)));
 }

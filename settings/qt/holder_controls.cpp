@@ -3,9 +3,6 @@
 
 #include "qt/codepage.h"
 
-using klatwomat::FromQt;
-using klatwomat::ToQt;
-
 std::string ActionFlag::Text() const { return FromQt(text().replace("&&", "&")); }
 
 void ActionFlag::SetText(const std::string& text) { setText(ToQt(text).replace("&", "&&")); }

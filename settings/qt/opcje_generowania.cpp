@@ -19,9 +19,6 @@
 #include "settings/qt/spin_edit_box.h"
 #include "settings/rules.h"
 
-using klatwomat::FromQt;
-using klatwomat::ToQt;
-
 namespace {
 
 QString PoziomTekst(int position) {
@@ -41,20 +38,20 @@ QIcon Obrazek(const QString& themeName, void (*draw)(QPainter&)) {
   return QIcon::fromTheme(themeName, QIcon(pixmap));
 }
 
-void RysujPlus(QPainter& p) {
+void DrawPlus(QPainter& p) {
   p.setPen(QPen(QColor(0, 140, 0), 3));
   p.drawLine(8, 2, 8, 14);
   p.drawLine(2, 8, 14, 8);
 }
 
-void RysujOlowek(QPainter& p) {
+void DrawOlowek(QPainter& p) {
   p.setPen(QPen(QColor(40, 70, 160), 3, Qt::SolidLine, Qt::RoundCap));
   p.drawLine(3, 13, 12, 4);
   p.setPen(QPen(Qt::black, 1));
   p.drawLine(2, 14, 4, 12);
 }
 
-void RysujKrzyzyk(QPainter& p) {
+void DrawKrzyzyk(QPainter& p) {
   p.setPen(QPen(QColor(190, 0, 0), 3, Qt::SolidLine, Qt::RoundCap));
   p.drawLine(4, 4, 12, 12);
   p.drawLine(12, 4, 4, 12);
@@ -103,14 +100,14 @@ QPushButton* NewListButton(const QString& caption, const char* name, const QIcon
 
 }  // namespace
 
-TForm_OpcjeGenerowania::TForm_OpcjeGenerowania(klatwomat::SesjaUstawien& sesja, QWidget* parent)
+TForm_OpcjeGenerowania::TForm_OpcjeGenerowania(SesjaUstawien& sesja, QWidget* parent)
     : OptionsDialog(sesja, QStringLiteral("Opcje generowania zdań"), {355, 345}, parent) {
   setObjectName("Form_OpcjeGenerowania");
   AddPage(BuildOgolne(), "TabSheet_Ogolne", QStringLiteral("Ogólne"));
   AddPage(BuildWykrzykniki(), "TabSheet_Wykrzykniki", QStringLiteral("Wykrzykniki"));
   AddPage(BuildEmotki(), "TabSheet_Emotki", QStringLiteral("Emotki"));
   ConnectHandlers();
-  connect(&sesja, &klatwomat::SesjaUstawien::applied, this, &TForm_OpcjeGenerowania::OnSettingsApplied);
+  connect(&sesja, &SesjaUstawien::applied, this, &TForm_OpcjeGenerowania::OnSettingsApplied);
   PreviewKeys();
 
   klatwomat::ApplyDefaults({.opcje = this});
@@ -212,11 +209,11 @@ QWidget* TForm_OpcjeGenerowania::BuildEmotki() {
   listaEmotek_->setAccessibleDescription(
       QStringLiteral("Insert dodaje nową emotkę, Enter edytuje wybraną, Delete ją usuwa"));
   button_NowaEmotka_ = NewListButton(QStringLiteral("Dodaj nową emotkę"), "Button_NowaEmotka",
-                                     Obrazek(QStringLiteral("list-add"), RysujPlus));
+                                     Obrazek(QStringLiteral("list-add"), DrawPlus));
   button_EdycjaEmotki_ = NewListButton(QStringLiteral("Edytuj wybraną"), "Button_EdycjaEmotki",
-                                       Obrazek(QStringLiteral("document-edit"), RysujOlowek));
+                                       Obrazek(QStringLiteral("document-edit"), DrawOlowek));
   button_UsunEmotke_ = NewListButton(QStringLiteral("Usuń wybraną"), "Button_UsunEmotke",
-                                     Obrazek(QStringLiteral("list-remove"), RysujKrzyzyk));
+                                     Obrazek(QStringLiteral("list-remove"), DrawKrzyzyk));
   auto* przyciski = new QVBoxLayout;
   for (QPushButton* button : {button_NowaEmotka_, button_EdycjaEmotki_, button_UsunEmotke_})
     przyciski->addWidget(button);

@@ -15,7 +15,7 @@ class QPushButton;
 class TForm_OpcjeGenerowania : public OptionsDialog, public klatwomat::GenerationOptions {
   Q_OBJECT
  public:
-  explicit TForm_OpcjeGenerowania(klatwomat::SesjaUstawien& sesja, QWidget* parent = nullptr);
+  explicit TForm_OpcjeGenerowania(SesjaUstawien& sesja, QWidget* parent = nullptr);
 
   void WlWyl();
   void TrackBar_JakCzesto_WykrzyknikiChange();

@@ -28,7 +28,7 @@ OptionsDialog::OptionsDialog(klatwomat::SettingsCommands& settings, const QStrin
       settings_(settings),
       pageControl1_(new QTabWidget),
       buttons_(new QDialogButtonBox) {
-  setFont(klatwomat::DialogFont());
+  setFont(DialogFont());
   setWindowTitle(title);
   pageControl1_->setObjectName(QStringLiteral("PageControl1"));
   pageControl1_->setAccessibleName(title);
@@ -48,10 +48,10 @@ void OptionsDialog::AddPage(QWidget* page, const char* name, const QString& titl
   pageControl1_->addTab(page, title);
 }
 
-void OptionsDialog::PreviewKeys() { klatwomat::PreviewKeys(this); }
+void OptionsDialog::PreviewKeys() { ::PreviewKeys(this); }
 
 bool OptionsDialog::eventFilter(QObject* watched, QEvent* event) {
-  if (const QKeyEvent* key = klatwomat::KeyPressIn(this, watched, event))
+  if (const QKeyEvent* key = KeyPressIn(this, watched, event))
     if (FormKeyDown(key->key()) || ControlKeyDown(watched, key->key())) return true;
   return QDialog::eventFilter(watched, event);
 }
@@ -77,7 +77,7 @@ void OptionsDialog::showEvent(QShowEvent* event) {
   if (!event->spontaneous()) {
     atOpening_ = klatwomat::HolderSnapshot::Take(OwnSettings());
     // Centred the first time; later it opens where it was left.
-    if (!shownBefore_) klatwomat::CentreOnScreen(this);
+    if (!shownBefore_) CentreOnScreen(this);
     shownBefore_ = true;
   }
   QDialog::showEvent(event);

@@ -14,9 +14,7 @@
 #include "qt/codepage.h"
 #include "settings/holders.h"
 
-namespace klatwomat {
-
-inline constexpr bool IsSystemColour(Colour colour) { return (colour & 0xFF000000u) == 0xFF000000u; }
+inline constexpr bool IsSystemColour(klatwomat::Colour colour) { return (colour & 0xFF000000u) == 0xFF000000u; }
 
 // The palette entry that stands for a desktop colour index; false for an
 // index the desktop has no colour for (drawn black, as the desktop does).
@@ -121,7 +119,7 @@ inline bool SystemColourRole(unsigned index, QPalette::ColorGroup& group, QPalet
 }
 
 // Other values (clNone, clDefault) are drawn from their low three bytes.
-inline QColor ToQColor(Colour colour, const QPalette& palette = QGuiApplication::palette()) {
+inline QColor ToQColor(klatwomat::Colour colour, const QPalette& palette = QGuiApplication::palette()) {
   if (IsSystemColour(colour)) {
     QPalette::ColorGroup group;
     QPalette::ColorRole role;
@@ -150,22 +148,20 @@ inline QColor ReadableColour(const QColor& wanted, const QColor& background, con
 }
 
 // A colour chosen on screen is always RGB.
-inline Colour FromQColor(const QColor& colour) {
+inline klatwomat::Colour FromQColor(const QColor& colour) {
   const QColor rgb = colour.toRgb();
-  return Colour(rgb.red()) | Colour(rgb.green()) << 8 | Colour(rgb.blue()) << 16;
+  return klatwomat::Colour(rgb.red()) | klatwomat::Colour(rgb.green()) << 8 | klatwomat::Colour(rgb.blue()) << 16;
 }
 
 // The name is kept as stored even when the system lacks that font; Qt draws
 // with its substitute. A negative size is a height in pixels, 0 the default.
-inline QFont ToQFont(const Font& font) {
+inline QFont ToQFont(const klatwomat::Font& font) {
   QFont result(ToQt(font.name));
   if (font.size > 0) result.setPointSize(font.size);
   if (font.size < 0) result.setPixelSize(-font.size);
-  result.setBold(font.style & kBold);
-  result.setItalic(font.style & kItalic);
-  result.setUnderline(font.style & kUnderline);
-  result.setStrikeOut(font.style & kStrikeOut);
+  result.setBold(font.style & klatwomat::kBold);
+  result.setItalic(font.style & klatwomat::kItalic);
+  result.setUnderline(font.style & klatwomat::kUnderline);
+  result.setStrikeOut(font.style & klatwomat::kStrikeOut);
   return result;
 }
-
-}  // namespace klatwomat

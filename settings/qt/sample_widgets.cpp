@@ -16,7 +16,7 @@ FontSample::FontSample(const QString& text, QWidget* parent) : QLabel(text, pare
 
 void FontSample::SetFont(const klatwomat::Font& font) {
   font_ = font;
-  setFont(klatwomat::ToQFont(font));
+  setFont(ToQFont(font));
   ShowColour();
   updateGeometry();
   update();
@@ -24,8 +24,8 @@ void FontSample::SetFont(const klatwomat::Font& font) {
 
 void FontSample::ShowColour() {
   const QPalette around = parentWidget() ? parentWidget()->palette() : QGuiApplication::palette();
-  const QColor shown = klatwomat::ReadableColour(klatwomat::ToQColor(font_.colour, around),
-                                                 around.color(QPalette::Window), around.color(QPalette::WindowText));
+  const QColor shown = ReadableColour(ToQColor(font_.colour, around), around.color(QPalette::Window),
+                                      around.color(QPalette::WindowText));
   if (palette().color(QPalette::WindowText) == shown) return;
   QPalette colours = palette();
   colours.setColor(QPalette::WindowText, shown);
@@ -80,6 +80,6 @@ void ColourShape::SetColour(klatwomat::Colour colour) {
 void ColourShape::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setPen(Qt::black);
-  painter.setBrush(klatwomat::ToQColor(colour_));
+  painter.setBrush(ToQColor(colour_));
   painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }

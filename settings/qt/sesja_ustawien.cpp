@@ -15,7 +15,7 @@
 #include "common/version.h"
 #include "qt/codepage.h"
 
-namespace klatwomat {
+using namespace klatwomat;
 
 // ---- WidgetGeometry ------------------------------------------------------
 
@@ -99,21 +99,21 @@ bool SesjaUstawien::WczytajUstawienia(std::string_view faza) {
   try {
     for (std::string& ostrzezenie : plik_.WczytajUstawienia(faza)) ostrzezenia_.push_back(std::move(ostrzezenie));
   } catch (const BladUstawien& blad) {
-    PokazBlad(ToQt(blad.what()));
+    ShowBlad(ToQt(blad.what()));
     return false;
   }
   if (PhaseNamed(faza) != Phase::OnCreate && !ostrzezenia_.empty())
-    QTimer::singleShot(0, this, &SesjaUstawien::PokazOstrzezenia);
+    QTimer::singleShot(0, this, &SesjaUstawien::ShowOstrzezenia);
   return true;
 }
 
 bool SesjaUstawien::ZapiszUstawienia() {
   const std::optional<BladZapisu> blad = plik_.ZapiszUstawienia();
   // A file that had to become UTF-8 to keep what the user wrote: said once.
-  for (const std::string& komunikat : plik_.OdbierzKomunikaty())
+  for (const std::string& komunikat : plik_.TakeKomunikaty())
     QMessageBox::information(Przod(), ToQt(NazwaProgramu), ToQt(komunikat));
   if (!blad) return true;
-  if (jedenKomunikat_ == 0 || !pokazanoBlad_) PokazBlad(TekstBleduZapisu(*blad));
+  if (jedenKomunikat_ == 0 || !pokazanoBlad_) ShowBlad(TekstBleduZapisu(*blad));
   pokazanoBlad_ = true;
   return false;
 }
@@ -136,13 +136,11 @@ QString SesjaUstawien::TekstOstrzezen(const std::vector<std::string>& ostrzezeni
   return lines.join(QLatin1Char('\n'));
 }
 
-void SesjaUstawien::PokazOstrzezenia() {
+void SesjaUstawien::ShowOstrzezenia() {
   if (ostrzezenia_.empty()) return;  // told by an earlier call
   const QString tekst = TekstOstrzezen(ostrzezenia_);
   ostrzezenia_.clear();
   QMessageBox::warning(Przod(), ToQt(NazwaProgramu), tekst);
 }
 
-void SesjaUstawien::PokazBlad(const QString& text) { QMessageBox::critical(Przod(), ToQt(NazwaProgramu), text); }
-
-}  // namespace klatwomat
+void SesjaUstawien::ShowBlad(const QString& text) { QMessageBox::critical(Przod(), ToQt(NazwaProgramu), text); }

@@ -20,11 +20,9 @@
 
 class QWidget;
 
-namespace klatwomat {
-
 // The geometry of a real window. A stored size or place that no screen can
 // show is fitted to the free area of the screens.
-class WidgetGeometry : public WindowGeometry {
+class WidgetGeometry : public klatwomat::WindowGeometry {
  public:
   explicit WidgetGeometry(QWidget* window) : window_(window) {}
   State GetState() const override;
@@ -44,21 +42,22 @@ class WidgetGeometry : public WindowGeometry {
   QWidget* window_;
 };
 
-class SesjaUstawien : public QObject, public SettingsCommands {
+class SesjaUstawien : public QObject, public klatwomat::SettingsCommands {
   Q_OBJECT
  public:
   // katalogUstawien: the folder that holds Ustawienia.ini and Emotki.txt;
   // katalogDanych: the one of the default "sound.wav" (common/katalogi.h).
   // form1: the main window's menu items; okno: its geometry.
-  SesjaUstawien(std::filesystem::path katalogUstawien, std::filesystem::path katalogDanych, MainWindowSettings& form1,
-                WindowGeometry& okno, QObject* parent = nullptr);
+  SesjaUstawien(std::filesystem::path katalogUstawien, std::filesystem::path katalogDanych,
+                klatwomat::MainWindowSettings& form1, klatwomat::WindowGeometry& okno, QObject* parent = nullptr);
   // One folder that holds both.
-  SesjaUstawien(const QString& katalog, MainWindowSettings& form1, WindowGeometry& okno, QObject* parent = nullptr);
+  SesjaUstawien(const QString& katalog, klatwomat::MainWindowSettings& form1, klatwomat::WindowGeometry& okno,
+                QObject* parent = nullptr);
   ~SesjaUstawien() override;
 
   // The option windows exist only after the main window (phase "OnCreate"
   // needs neither).
-  void SetOptionWindows(GenerationOptions* opcje, ProgramSettings* ustawienia);
+  void SetOptionWindows(klatwomat::GenerationOptions* opcje, klatwomat::ProgramSettings* ustawienia);
 
   // "OnCreate" or "Pozniej". A value that cannot be read takes its default;
   // the warnings of "Pozniej" (with those of "OnCreate" before them) are shown
@@ -73,12 +72,12 @@ class SesjaUstawien : public QObject, public SettingsCommands {
   // Works out what the settings mean for the windows and raises applied().
   void ZastosujUstawienia() override;
 
-  const WygladOkna& Wyglad() const { return wyglad_; }
+  const klatwomat::WygladOkna& Wyglad() const { return wyglad_; }
   // The data folder's "sound.wav", Windows-1250.
   std::string DomyslnyDzwiek() const { return plik_.DomyslnyDzwiek(); }
   // The sound file before any load: DomyslnyDzwiek() when it exists, else "".
   std::string PoczatkowyDzwiek() const { return plik_.PoczatkowyDzwiek(); }
-  PlikUstawien& Plik() { return plik_; }
+  klatwomat::PlikUstawien& Plik() { return plik_; }
 
   // While the returned guard lives, only the first failed save is shown: one
   // command that saves twice (Zakończ, then closing) says it once.
@@ -98,7 +97,7 @@ class SesjaUstawien : public QObject, public SettingsCommands {
   };
 
   // The message texts, Polish (UTF-8 QStrings).
-  static QString TekstBleduZapisu(const BladZapisu& blad);
+  static QString TekstBleduZapisu(const klatwomat::BladZapisu& blad);
   static QString TekstOstrzezen(const std::vector<std::string>& ostrzezenia);
 
  signals:
@@ -109,14 +108,12 @@ class SesjaUstawien : public QObject, public SettingsCommands {
  private:
   // The warnings of the loads not yet told (Windows-1250), all in one
   // message box.
-  void PokazOstrzezenia();
-  void PokazBlad(const QString& text);
+  void ShowOstrzezenia();
+  void ShowBlad(const QString& text);
 
-  PlikUstawien plik_;
-  WygladOkna wyglad_;
+  klatwomat::PlikUstawien plik_;
+  klatwomat::WygladOkna wyglad_;
   std::vector<std::string> ostrzezenia_;  // of loads not yet told to the user
   int jedenKomunikat_ = 0;
   bool pokazanoBlad_ = false;
 };
-
-}  // namespace klatwomat

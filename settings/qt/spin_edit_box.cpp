@@ -102,7 +102,7 @@ SpinEditBox::SpinEditBox(QWidget* parent)
   connect(down_, &QToolButton::clicked, this, [this] { Step(-1); });
 }
 
-int SpinEditBox::Value() const { return klatwomat::SpinTextValue(klatwomat::FromQt(edit_->text())); }
+int SpinEditBox::Value() const { return klatwomat::SpinTextValue(FromQt(edit_->text())); }
 
 void SpinEditBox::SetValue(int value) { edit_->setText(QString::number(std::clamp(value, kMin, kMax))); }
 

@@ -39,12 +39,12 @@ QToolButton* FlatButton(const QString& text, const char* name, const QString& hi
 
 }  // namespace
 
-TForm_Ustawienia::TForm_Ustawienia(klatwomat::SesjaUstawien& sesja, const std::string& defaultSound, QWidget* parent)
+TForm_Ustawienia::TForm_Ustawienia(SesjaUstawien& sesja, const std::string& defaultSound, QWidget* parent)
     : OptionsDialog(sesja, QStringLiteral("Ustawienia"), {355, 289}, parent) {
   setObjectName("Form_Ustawienia");
   AddPage(BuildGlowne(defaultSound), "TabSheet_Glowne", QStringLiteral("Główne"));
   AddPage(BuildWyglad(), "TabSheet_Wyglad", QStringLiteral("Wygląd"));
-  connect(&sesja, &klatwomat::SesjaUstawien::applied, this, &TForm_Ustawienia::WlWyl);
+  connect(&sesja, &SesjaUstawien::applied, this, &TForm_Ustawienia::WlWyl);
   PreviewKeys();
   klatwomat::ApplyDefaults({.ustawienia = this});
   WlWyl();
@@ -68,7 +68,7 @@ QWidget* TForm_Ustawienia::BuildGlowne(const std::string& defaultSound) {
   checkBox_GrajDzwiek_ = grajDzwiek;
   edit_LokalizacjaDzwieku_ = dzwiek_ = new LineEditText;
   dzwiek_->setObjectName("Edit_LokalizacjaDzwieku");
-  dzwiek_->setText(klatwomat::ToQt(defaultSound));
+  dzwiek_->setText(ToQt(defaultSound));
   dzwiek_->setAccessibleName(QStringLiteral("Plik dźwięku"));
   button_TestDzieku_ = FlatButton(QStringLiteral(">"), "Button_TestDzieku", QStringLiteral("Graj"));
   QToolButton* choose = FlatButton(QStringLiteral("..."), "Button_WybierzDzwiek", QStringLiteral("Wybierz plik"));
@@ -207,10 +207,10 @@ void TForm_Ustawienia::Button_PrzywrocDomCzcionkeClick() {
 // A colour left as it was stays a desktop colour; a chosen one is RGB.
 void TForm_Ustawienia::Button_ZmienTloClick() {
   QColorDialog& dialog = ColorDialog1();
-  const QColor start = klatwomat::ToQColor(tlo_->GetColour());
+  const QColor start = ToQColor(tlo_->GetColour());
   dialog.setCurrentColor(start);
   if (dialog.exec() != QDialog::Accepted) return;
-  if (dialog.selectedColor() != start) tlo_->SetColour(klatwomat::FromQColor(dialog.selectedColor()));
+  if (dialog.selectedColor() != start) tlo_->SetColour(FromQColor(dialog.selectedColor()));
 }
 
 void TForm_Ustawienia::Button_PrzywrocDomTloClick() {

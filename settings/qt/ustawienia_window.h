@@ -20,7 +20,7 @@ class TForm_Ustawienia : public OptionsDialog, public klatwomat::ProgramSettings
   Q_OBJECT
  public:
   // defaultSound: KatalogProgramu + "sound.wav" when that file exists, else empty.
-  TForm_Ustawienia(klatwomat::SesjaUstawien& sesja, const std::string& defaultSound, QWidget* parent = nullptr);
+  TForm_Ustawienia(SesjaUstawien& sesja, const std::string& defaultSound, QWidget* parent = nullptr);
 
   // The test button is enabled exactly while the path names a file.
   void WlWyl();

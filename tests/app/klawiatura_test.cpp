@@ -120,7 +120,7 @@ class KlawiaturaTest : public QObject {
 
   // From start to a saved document with an effect applied, without a mouse:
   // F3, then Efekty > Wielkość liter > Wszystkie na WIELKIE, then Plik >
-  // Zapisz, a name typed into the dialog, Enter.
+  // Save, a name typed into the dialog, Enter.
   void fromStartToASavedDocumentByKeysAlone() {
     Program p;
     TForm1& w = p.Start();
@@ -151,7 +151,7 @@ class KlawiaturaTest : public QObject {
         },
         nullptr, true);
     AltAlone(&w);
-    Keys(&w, {Qt::Key_Down, Qt::Key_Down, Qt::Key_Return});  // Plik: Nowy, Zapisz
+    Keys(&w, {Qt::Key_Down, Qt::Key_Down, Qt::Key_Return});  // Plik: Nowy, Save
     QTRY_VERIFY(typed);
     QTRY_COMPARE(fixture::ReadFile(file), text.toUpper().replace("\r\n", "\n").toUtf8());
   }

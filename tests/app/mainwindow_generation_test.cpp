@@ -174,7 +174,7 @@ class MainWindowGenerationTest : public QObject {
     QCOMPARE(box.seen, 1);
     QVERIFY2(box.texts.value(0).contains("Texty"), qPrintable(box.texts.value(0)));
     QVERIFY(p.Progress()->isHidden());
-    QVERIFY(!w.TrwaSeria());
+    QVERIFY(!w.SeriaRunning());
     fixture::WriteWordLists(p.dir.path());
     w.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&w));

@@ -32,7 +32,7 @@ class KoniecTForm1 : public TForm1 {
   int ended = 0;
 
  protected:
-  void ZakonczProgram() override { ++ended; }
+  void EndProgram() override { ++ended; }
 };
 
 // Whether a picture looks like an enabled command: in colour, or dark on the
@@ -228,7 +228,7 @@ class MainWindowTest : public QObject {
 
     QCOMPARE(title, QStringLiteral("Klatwomat"));
     QCOMPARE(prompt, QStringLiteral("Wpisz imię adresata:"));
-    QCOMPARE(klatwomat::ToQt(w.Menu().ImieCaption().Text()), caption);
+    QCOMPARE(ToQt(w.Menu().ImieCaption().Text()), caption);
     QCOMPARE(w.Menu().Imie().Checked(), imieChecked);
     QCOMPARE(w.Menu().Bezimienia1().Checked(), !imieChecked);
   }
@@ -265,7 +265,7 @@ class MainWindowTest : public QObject {
       });
       p.Action("Imie")->trigger();
     }
-    QCOMPARE(klatwomat::ToQt(w.Menu().ImieCaption().Text()), QStringLiteral("Zenek"));
+    QCOMPARE(ToQt(w.Menu().ImieCaption().Text()), QStringLiteral("Zenek"));
 
     QByteArray atOpening;
     bool ticked = false, missed = false;
@@ -292,7 +292,7 @@ class MainWindowTest : public QObject {
     QVERIFY(!w.findChild<QCheckBox*>(box)->isChecked());
     QVERIFY(w.Menu().Kobieta().Checked());
     QVERIFY(w.Menu().Imie().Checked());
-    QCOMPARE(klatwomat::ToQt(w.Menu().ImieCaption().Text()), QStringLiteral("Zenek"));
+    QCOMPARE(ToQt(w.Menu().ImieCaption().Text()), QStringLiteral("Zenek"));
     QVERIFY(!atOpening.isEmpty());
     QCOMPARE(fixture::ReadFile(ini), atOpening);
   }

@@ -61,7 +61,7 @@ QStringList Texts(QWidget* box) {
 class PolskieOknaTest : public QObject {
   Q_OBJECT
  private slots:
-  void initTestCase() { QVERIFY2(WczytajPolskieTeksty(*qApp), "Qt's Polish translation"); }
+  void initTestCase() { QVERIFY2(LoadPolskieTeksty(*qApp), "Qt's Polish translation"); }
 
   void everyBoxSpeaksPolish_data() {
     QTest::addColumn<QString>("how");

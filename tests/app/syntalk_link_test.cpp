@@ -13,7 +13,6 @@
 #include "tests/support/environment.h"
 #include "tests/support/gate.h"
 
-using klatwomat::SyntalkLink;
 using klatwomat::Utf8ToCp1250;
 
 Q_DECLARE_METATYPE(FakeSpeechServer::Behaviour)

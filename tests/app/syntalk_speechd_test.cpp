@@ -86,8 +86,8 @@ void SyntalkSpeechdTest::readsThePolishTextWithThePolishVoice() {
   QVERIFY2(server.Running(), "the speech server ended at start");
   qputenv("SPEECHD_ADDRESS", "unix_socket:" + server.SocketPath().toUtf8());
 
-  klatwomat::SyntalkLink link;
-  QSignalSpy linked(&link, &klatwomat::SyntalkLink::Linked);
+  SyntalkLink link;
+  QSignalSpy linked(&link, &SyntalkLink::Linked);
   link.SetLink("Syntalk", "System");
   QVERIFY(linked.wait(10000));
   QVERIFY(link.PokeData("text", klatwomat::Utf8ToCp1250("Zażółć gęślą jaźń. Ty stary łosiu!")));

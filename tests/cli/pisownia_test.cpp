@@ -45,8 +45,8 @@ TEST_F(PisowniaTest, FindsTheWordsTheDictionaryDoesNotKnow) {
 }
 
 TEST_F(PisowniaTest, AcceptsOurOwnWordsInEitherEncoding) {
-  pisownia_.DozwolZPliku("Gamoniowo\r\n\xEF\xBB\xBF");
-  pisownia_.DozwolZPliku(Utf8ToCp1250("Głupkowa\r\n"));
+  pisownia_.AllowFromFile("Gamoniowo\r\n\xEF\xBB\xBF");
+  pisownia_.AllowFromFile(Utf8ToCp1250("Głupkowa\r\n"));
   EXPECT_EQ(pisownia_.NieznaneSlowa("z Gamoniowa i z Gamoniowo, z Głupkowa"), std::vector<std::string>{"Gamoniowa"});
 }
 

@@ -37,13 +37,13 @@ std::vector<std::vector<std::string>> Wywolania(const Pozycja& p) {
 TEST(Pomoc, EveryCommandAndOptionOfTheHelpIsUnderstood) {
   for (const Pozycja& polecenie : klatwomat::cli::PomocCli().polecenia)
     for (const auto& argumenty : Wywolania(polecenie)) {
-      const auto wynik = klatwomat::cli::RozbierzArgumenty(argumenty);
+      const auto wynik = klatwomat::cli::ParseArgumenty(argumenty);
       EXPECT_FALSE(wynik.blad) << argumenty[0] << ": " << wynik.blad->komunikat;
     }
   for (const Pozycja& opcja : klatwomat::cli::PomocCli().opcje)
     for (auto argumenty : Wywolania(opcja)) {
       argumenty.push_back("zyczenia");
-      const auto wynik = klatwomat::cli::RozbierzArgumenty(argumenty);
+      const auto wynik = klatwomat::cli::ParseArgumenty(argumenty);
       EXPECT_FALSE(wynik.blad) << argumenty[0] << ": " << wynik.blad->komunikat;
     }
 }

@@ -20,8 +20,8 @@ namespace fs = std::filesystem;
 
 class KatalogiTest : public ::testing::Test {
  protected:
-  Katalogi Znajdz(const fs::path& program) {
-    return ZnajdzKatalogi(program, [this](const char* nazwa) -> std::optional<std::string> {
+  Katalogi Find(const fs::path& program) {
+    return FindKatalogi(program, [this](const char* nazwa) -> std::optional<std::string> {
       auto it = env_.find(nazwa);
       return it == env_.end() ? std::nullopt : std::optional<std::string>(it->second);
     });
@@ -36,7 +36,7 @@ class KatalogiTest : public ::testing::Test {
 TEST_F(KatalogiTest, PortableCopyKeepsEverythingBesideItself) {
   const fs::path program = dir_ / "kopia";
   Lista(program / "Texty");
-  const Katalogi k = Znajdz(program);
+  const Katalogi k = Find(program);
   EXPECT_EQ(k.program, program);
   EXPECT_EQ(k.dane, program);
   EXPECT_EQ(k.ustawienia, program);
@@ -48,10 +48,10 @@ TEST_F(KatalogiTest, ReadOnlyCopyKeepsItsSettingsInTheUsersConfigFolder) {
   Lista(program / "Texty");
   testing::ReadOnlyMount ro(program);
   if (!ro.Ok()) GTEST_SKIP() << "cannot mount read-only: " << ro.Why();
-  ASSERT_FALSE(MoznaPisac(program));
-  EXPECT_EQ(Znajdz(program).ustawienia, dir_ / "dom" / ".config/klatwomat");
+  ASSERT_FALSE(IsWritable(program));
+  EXPECT_EQ(Find(program).ustawienia, dir_ / "dom" / ".config/klatwomat");
   env_["XDG_CONFIG_HOME"] = (dir_ / "konfig").string();
-  const Katalogi k = Znajdz(program);
+  const Katalogi k = Find(program);
   EXPECT_EQ(k.dane, program);
   EXPECT_EQ(k.ustawienia, dir_ / "konfig" / "klatwomat");
 }
@@ -64,7 +64,7 @@ TEST_F(KatalogiTest, InstalledProgramFindsItsListsUnderShare) {
   Lista(prefix / "share" / "klatwomat" / "Texty");
   env_["XDG_CONFIG_HOME"] = (dir_ / "konfig").string();
   env_["XDG_DATA_HOME"] = (dir_ / "dane").string();
-  const Katalogi k = Znajdz(prefix / "bin");
+  const Katalogi k = Find(prefix / "bin");
   EXPECT_EQ(k.dane, prefix / "share" / "klatwomat");
   EXPECT_EQ(k.ustawienia, dir_ / "konfig" / "klatwomat");
   EXPECT_EQ(k.wlasneListy, dir_ / "dane" / "klatwomat" / "Texty");
@@ -76,7 +76,7 @@ TEST_F(KatalogiTest, InstalledInTheUsersDataFolderHasNoSecondListFolder) {
   const fs::path prefix = dir_ / "dom" / ".local";
   fs::create_directories(prefix / "bin");
   Lista(prefix / "share" / "klatwomat" / "Texty");
-  const Katalogi k = Znajdz(prefix / "bin");
+  const Katalogi k = Find(prefix / "bin");
   EXPECT_EQ(k.dane, prefix / "share" / "klatwomat");
   EXPECT_TRUE(k.wlasneListy.empty()) << k.wlasneListy;
 }
@@ -89,7 +89,7 @@ TEST_F(KatalogiTest, RelativeOrEmptyXdgFoldersFallBackToHome) {
   for (const char* value : {"", "wzgledny/folder"}) {
     env_["XDG_CONFIG_HOME"] = value;
     env_["XDG_DATA_HOME"] = value;
-    const Katalogi k = Znajdz(prefix / "bin");
+    const Katalogi k = Find(prefix / "bin");
     EXPECT_EQ(k.ustawienia, dir_ / "dom" / ".config/klatwomat") << value;
     EXPECT_EQ(k.wlasneListy, dir_ / "dom" / ".local/share/klatwomat/Texty") << value;
   }
@@ -99,7 +99,7 @@ TEST_F(KatalogiTest, RelativeOrEmptyXdgFoldersFallBackToHome) {
 TEST_F(KatalogiTest, NoListsAnywhereNamesTheProgramFolder) {
   const fs::path program = dir_ / "pusty";
   fs::create_directories(program);
-  EXPECT_EQ(Znajdz(program).dane, program);
+  EXPECT_EQ(Find(program).dane, program);
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ void Check(bool condition) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string raw(reinterpret_cast<const char*>(data), size);
   klatwomat::ListaSlow lista;
-  lista.UstawTekst(raw);
+  lista.SetTekst(raw);
   const std::string bytes = klatwomat::DecodeFileText(raw).text;
   bool niepusty = false;
   std::size_t at = 0;
@@ -39,6 +39,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
   }
   Check(at == bytes.size());
-  Check(niepusty == lista.MaNiepustyWpis());
+  Check(niepusty == lista.HasNiepustyWpis());
   return 0;
 }

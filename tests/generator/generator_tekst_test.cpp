@@ -92,7 +92,7 @@ class WlasneListy : public GeneratorTest, public ::testing::WithParamInterface<W
 TEST_P(WlasneListy, UsersFileTakesThePlaceOfTheShippedOne) {
   const WlasneCase& c = GetParam();
   const std::filesystem::path wlasne = dir_ / "wlasne" / "Texty";
-  gen.UstawWlasneListy(wlasne);
+  gen.SetWlasneListy(wlasne);
   Adresat(c.adresat);
   auto zapisz = [&](const char* folder, Gdzie gdzie, const char* nazwa) {
     if (gdzie == Program || gdzie == Oba) Lista(folder, "Masz", {std::string("program ") + nazwa});

@@ -31,7 +31,7 @@ struct ZmianaNaDysku {
 
 class ZmianyTest : public GeneratorTest, public ::testing::WithParamInterface<ZmianaNaDysku> {
  public:
-  ZmianyTest() { gen.UstawWlasneListy(Wlasne()); }
+  ZmianyTest() { gen.SetWlasneListy(Wlasne()); }
   using GeneratorTest::Lista;
   using GeneratorTest::Plik;
   fs::path Dir() const { return dir_; }
@@ -50,7 +50,7 @@ class ZmianyTest : public GeneratorTest, public ::testing::WithParamInterface<Zm
     fs::last_write_time(plik, fs::file_time_type::clock::now() - std::chrono::hours(1));
   }
   void PrzedLosowaniem() { GetParam().przed(*this); }
-  void Zmien() { GetParam().zmiana(*this); }
+  void Change() { GetParam().zmiana(*this); }
 };
 
 TEST_P(ZmianyTest, TheNextDrawSeesTheChange) {
@@ -59,7 +59,7 @@ TEST_P(ZmianyTest, TheNextDrawSeesTheChange) {
   ScopedRandomSource guard(random);
   Script(random, GetParam().losowania);
   gen.LosujSlowo("Masz");
-  Zmien();
+  Change();
   gen.LosujSlowo("Masz");
   EXPECT_EQ(Tekst(), GetParam().wynik);
   random.ExpectDone();
@@ -138,9 +138,9 @@ TEST(CzujkaZmian, QuietUntilSomethingWatchedChanges) {
   CzujkaZmian czujka;
   EXPECT_FALSE(czujka.BezZmian());  // a fresh start: look, then watch
   auto uzbroj = [&] {
-    czujka.ObserwujKatalog(lista.parent_path());
-    czujka.ObserwujKatalog(folder.Path() / "wlasne" / "Texty" / "Meskie");
-    czujka.ObserwujPlik(lista);
+    czujka.WatchKatalog(lista.parent_path());
+    czujka.WatchKatalog(folder.Path() / "wlasne" / "Texty" / "Meskie");
+    czujka.WatchPlik(lista);
   };
   uzbroj();
   ASSERT_TRUE(czujka.BezZmian()) << "this machine cannot watch its temporary folder";

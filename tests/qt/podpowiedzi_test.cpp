@@ -55,7 +55,7 @@ class PodpowiedziTest : public QObject {
 
  private slots:
   void initTestCase() {
-    UstawPodpowiedzi(*qApp);
+    SetPodpowiedzi(*qApp);
     graj_ = new QToolButton(&window_);
     graj_->setText(">");
     graj_->setToolTip("Graj");

@@ -78,7 +78,7 @@ TEST_F(Kodowanie, WrittenBackInTheEncodingItWasReadIn) {
     EXPECT_EQ(ini.starts_with("\xEF\xBB\xBF"), c.ini.starts_with("\xEF\xBB\xBF")) << ini;
     EXPECT_EQ(emotki.substr(emotki.size() - std::string(c.emotkaZapisana).size()), c.emotkaZapisana);
     EXPECT_EQ(emotki.starts_with("\xEF\xBB\xBF"), c.emotki.starts_with("\xEF\xBB\xBF")) << emotki;
-    EXPECT_TRUE(plik.OdbierzKomunikaty().empty());
+    EXPECT_TRUE(plik.TakeKomunikaty().empty());
   }
 }
 
@@ -91,11 +91,11 @@ TEST_F(Kodowanie, ForeignCharactersTurnAWindows1250FileIntoUtf8) {
   PlikUstawien plik = Plik(w);
   plik.WczytajUstawienia("Pozniej");
   plik.ZapiszUstawienia();
-  EXPECT_TRUE(plik.OdbierzKomunikaty().empty()) << "nothing foreign yet";
+  EXPECT_TRUE(plik.TakeKomunikaty().empty()) << "nothing foreign yet";
   w.form1.ImieCaption().SetText(Utf8ToCp1250("Señor 😀"));
   w.opcje.ListBox_Emotki().SetItems({Utf8ToCp1250("ʘ‿ʘ"), ":]"});
   plik.ZapiszUstawienia();
-  const std::vector<std::string> komunikaty = plik.OdbierzKomunikaty();
+  const std::vector<std::string> komunikaty = plik.TakeKomunikaty();
   ASSERT_EQ(komunikaty.size(), 2u);
   EXPECT_NE(Cp1250ToUtf8(komunikaty[0]).find("„" + Emotki().string() + "”"), std::string::npos);
   EXPECT_NE(Cp1250ToUtf8(komunikaty[1]).find("„" + Ini().string() + "”"), std::string::npos);
@@ -103,7 +103,7 @@ TEST_F(Kodowanie, ForeignCharactersTurnAWindows1250FileIntoUtf8) {
   EXPECT_NE(ReadBytes(Ini()).find("[Adresat]\r\n"), std::string::npos) << "other lines as they were";
   EXPECT_EQ(ReadBytes(Emotki()), "ʘ‿ʘ\r\n:]\r\n");
   plik.ZapiszUstawienia();
-  EXPECT_TRUE(plik.OdbierzKomunikaty().empty()) << "told once";
+  EXPECT_TRUE(plik.TakeKomunikaty().empty()) << "told once";
 
   const auto [imie, lista] = Load();
   EXPECT_EQ(imie, "Señor 😀");
@@ -146,7 +146,7 @@ TEST_F(Kodowanie, MixedFilesLoseNoLetter) {
       EXPECT_NE(ini.find(c.ini.substr(od, koniec + 2 - od)), std::string::npos)
           << c.name << ": " << c.ini.substr(od, koniec - od) << " in " << ini;
     EXPECT_EQ(ReadBytes(Emotki()), c.emotki) << c.name;
-    EXPECT_TRUE(plik.OdbierzKomunikaty().empty()) << c.name << ": nothing had to change encoding";
+    EXPECT_TRUE(plik.TakeKomunikaty().empty()) << c.name << ": nothing had to change encoding";
     const auto [imie, lista] = Load();
     EXPECT_EQ(imie, "Łucja") << c.name;
   }
@@ -163,7 +163,7 @@ TEST_F(Kodowanie, SoundFileNamedOutsideWindows1250ComesBack) {
     plik.WczytajUstawienia("Pozniej");
     w.ustawienia.Edit_LokalizacjaDzwieku().SetText(Utf8ToCp1250(dzwiek.string()));
     plik.ZapiszUstawienia();
-    EXPECT_EQ(plik.OdbierzKomunikaty().size(), 1u);
+    EXPECT_EQ(plik.TakeKomunikaty().size(), 1u);
   }
   Windows w;
   PlikUstawien plik = Plik(w);

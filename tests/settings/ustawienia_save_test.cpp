@@ -458,7 +458,7 @@ TEST_F(Save, SettingsBesideAReadOnlyProgramAreReadAndSavedElsewhere) {
 
   w.form1.ImieCaption().SetText("Zuza");
   EXPECT_EQ(plik.ZapiszUstawienia(), std::nullopt);
-  const std::vector<std::string> komunikaty = plik.OdbierzKomunikaty();
+  const std::vector<std::string> komunikaty = plik.TakeKomunikaty();
   ASSERT_EQ(komunikaty.size(), 1u);
   EXPECT_NE(Cp1250ToUtf8(komunikaty[0]).find("„" + (konfig / "Ustawienia.ini").string() + "”"), std::string::npos);
   const std::string zapisane = ReadBytes(konfig / "Ustawienia.ini");
@@ -466,7 +466,7 @@ TEST_F(Save, SettingsBesideAReadOnlyProgramAreReadAndSavedElsewhere) {
   EXPECT_NE(zapisane.find("; moja uwaga\r\n"), std::string::npos) << "the user's own lines go along";
   EXPECT_EQ(ReadBytes(konfig / "Emotki.txt"), ":P\r\n");
   plik.ZapiszUstawienia();
-  EXPECT_TRUE(plik.OdbierzKomunikaty().empty()) << "told once";
+  EXPECT_TRUE(plik.TakeKomunikaty().empty()) << "told once";
 
   Windows next;
   start(next);

@@ -40,7 +40,7 @@ struct Settings {
   QTemporaryDir folder;
   klatwomat::PlainMainWindowSettings form1;
   klatwomat::PlainWindowGeometry okno;
-  klatwomat::SesjaUstawien sesja{folder.path(), form1, okno};
+  SesjaUstawien sesja{folder.path(), form1, okno};
 };
 
 }  // namespace

@@ -28,8 +28,6 @@
 #include "tests/support/read_only_mount.h"
 #include "tests/support/recording_session.h"
 
-using klatwomat::FromQt;
-
 namespace {
 
 using klatwomat::testing::ReadFile;
@@ -42,7 +40,7 @@ struct Sesja {
   klatwomat::PlainProgramSettings ustawienia;
   klatwomat::PlainWindowGeometry okno;
   RecordingSession sesja{folder.path(), form1, okno};
-  QSignalSpy applied{&sesja, &klatwomat::SesjaUstawien::applied};
+  QSignalSpy applied{&sesja, &SesjaUstawien::applied};
   bool Saved() const { return QFile::exists(folder.filePath("Ustawienia.ini")); }
 };
 

@@ -78,7 +78,7 @@ class FileSettings {
  public:
   RecordingSession sesja;
   QStringList& calls = sesja.calls;
-  QSignalSpy applied{&sesja, &klatwomat::SesjaUstawien::applied};
+  QSignalSpy applied{&sesja, &SesjaUstawien::applied};
 };
 
 using klatwomat::testing::WhenModal;
@@ -159,8 +159,8 @@ void UstawieniaWindowTest::escCancelsAfterSavingAtOpening_data() {
 
 void UstawieniaWindowTest::escCancelsAfterSavingAtOpening() {
   QFETCH(QString, focus);
-  const std::string sound = klatwomat::FromQt(folder_->filePath("x.wav"));
-  klatwomat::testing::WriteFile(klatwomat::ToQt(sound));
+  const std::string sound = FromQt(folder_->filePath("x.wav"));
+  klatwomat::testing::WriteFile(ToQt(sound));
   window_->ComboBox_PoESC().SetItemIndex(2);
   window_->Edit_LokalizacjaDzwieku().SetText(sound);
   const Font font{"Arial", 14, 0x0000FF, klatwomat::kBold};
@@ -356,7 +356,7 @@ void UstawieniaWindowTest::chosenSoundFileFillsPath() {
     QTest::keyClick(name, Qt::Key_Return);
   });
   Click(window_.get(), "Button_WybierzDzwiek");
-  QCOMPARE(klatwomat::ToQt(window_->Edit_LokalizacjaDzwieku().Text()), file);
+  QCOMPARE(ToQt(window_->Edit_LokalizacjaDzwieku().Text()), file);
   QVERIFY(window_->findChild<QToolButton*>("Button_TestDzieku")->isEnabled());
 }
 
@@ -480,26 +480,26 @@ void UstawieniaWindowTest::fontSampleIsReadableOnADarkPalette() {
   window_->findChild<QTabWidget*>("PageControl1")->setCurrentIndex(1);
   auto* sample = window_->findChild<QLabel*>("Label_Czcionka");
   QCOMPARE(sample->palette().color(QPalette::WindowText), shown);
-  QVERIFY(klatwomat::ContrastRatio(shown, sample->palette().color(QPalette::Window)) >= 3.0);
+  QVERIFY(ContrastRatio(shown, sample->palette().color(QPalette::Window)) >= 3.0);
   QCOMPARE(window_->Label_Czcionka().GetFont().colour, Colour(colour));
 }
 
 void UstawieniaWindowTest::colourConversion() {
   QFETCH(uint, colour);
   QFETCH(QColor, drawn);
-  QCOMPARE(klatwomat::ToQColor(colour), drawn);
-  if (!klatwomat::IsSystemColour(colour)) QCOMPARE(klatwomat::FromQColor(drawn), Colour(colour));
+  QCOMPARE(ToQColor(colour), drawn);
+  if (!IsSystemColour(colour)) QCOMPARE(FromQColor(drawn), Colour(colour));
 }
 
 void UstawieniaWindowTest::fontConversion() {
-  const QFont font = klatwomat::ToQFont({"MS Sans Serif", 12, 0, klatwomat::kItalic | klatwomat::kStrikeOut});
+  const QFont font = ToQFont({"MS Sans Serif", 12, 0, klatwomat::kItalic | klatwomat::kStrikeOut});
   QCOMPARE(font.family(), QString("MS Sans Serif"));
   QCOMPARE(font.pointSize(), 12);
   QVERIFY(!font.bold() && font.italic() && !font.underline() && font.strikeOut());
   const QFont polish =
-      klatwomat::ToQFont({"Czcionka \xA3\xF3"
-                          "d\x9F",
-                          8, 0, klatwomat::kBold | klatwomat::kUnderline});
+      ToQFont({"Czcionka \xA3\xF3"
+               "d\x9F",
+               8, 0, klatwomat::kBold | klatwomat::kUnderline});
   QCOMPARE(polish.family(), QString("Czcionka Łódź"));
   QVERIFY(polish.bold() && !polish.italic() && polish.underline() && !polish.strikeOut());
 }
