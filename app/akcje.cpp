@@ -23,6 +23,7 @@ Akcje::Akcje(QMainWindow& okno) : QObject(&okno) {
   CreateAkcje(okno);
   CreateMenu();
   CreatePasekNarzedzi(okno);
+  RedrawIkony(okno.palette().color(QPalette::Window));
 }
 
 void Akcje::CreateAkcje(QMainWindow& okno) {
@@ -68,14 +69,19 @@ void Akcje::CreateAkcje(QMainWindow& okno) {
 
   // Shortcuts work wherever the focus is in the window, menus closed.
   okno.addActions(skroty_);
-  RedrawIkony(okno.palette().color(QPalette::Window));
 }
 
+// The toolbar's pictures are drawn at once; a menu's when it is first shown.
 void Akcje::RedrawIkony(const QColor& tlo) {
-  for (QAction* action : std::as_const(akcje_)) {
-    const QByteArray name = action->property(kIkona).toByteArray();
-    if (!name.isEmpty()) action->setIcon(Ikona(name.constData(), tlo));
-  }
+  tlo_ = tlo;
+  for (QAction* action : toolBar1_->actions()) narysowane_.insert(action);
+  for (QAction* action : std::as_const(narysowane_)) DrawIkona(action);
+}
+
+void Akcje::DrawIkona(QAction* action) {
+  const QByteArray name = action->property(kIkona).toByteArray();
+  if (!name.isEmpty()) action->setIcon(Ikona(name.constData(), tlo_));
+  narysowane_.insert(action);
 }
 
 bool Akcje::IsShortcut(const QKeySequence& key) const {
@@ -88,6 +94,10 @@ QMenu* Akcje::Menu(QMenu* parent, const char* name, const QString& title, std::i
   auto* window = static_cast<QMainWindow*>(this->parent());
   QMenu* menu = parent ? parent->addMenu(title) : window->menuBar()->addMenu(title);
   menu->setObjectName(QLatin1String(name));
+  connect(menu, &QMenu::aboutToShow, this, [this, menu] {
+    for (QAction* action : menu->actions())
+      if (!narysowane_.contains(action)) DrawIkona(action);
+  });
   for (const char* item : items) {
     if (QLatin1String(item) == QLatin1String("-"))
       menu->addSeparator();

@@ -5,15 +5,16 @@
 // toolbar and the popup menu of Button_GenerujZdanie. The check and radio
 // items among them hold the main window's settings.
 
+#include <QColor>
 #include <QHash>
 #include <QKeyCombination>
 #include <QObject>
+#include <QSet>
 #include <span>
 
 #include "settings/holders.h"
 
 class QAction;
-class QColor;
 class QKeySequence;
 class QMainWindow;
 class QMenu;
@@ -31,7 +32,8 @@ class Akcje : public QObject, public klatwomat::MainWindowSettings {
   QMenu* Efekty1() const { return efekty1_; }
   QToolBar* ToolBar1() const { return toolBar1_; }
   // Draws the pictures anew for the colour they stand on (the toolbar's, the
-  // menus'), so that they show on a light and on a dark palette.
+  // menus'), so that they show on a light and on a dark palette. A menu's
+  // pictures are drawn when it is first shown, in the colour given last.
   void RedrawIkony(const QColor& tlo);
   // A shortcut of the program's own that the text area must not take.
   bool IsShortcut(const QKeySequence& key) const;
@@ -69,12 +71,15 @@ class Akcje : public QObject, public klatwomat::MainWindowSettings {
   void CreateMenu();
   void CreatePasekNarzedzi(QMainWindow& okno);
   QMenu* Menu(QMenu* parent, const char* name, const QString& title, std::initializer_list<const char*> items);
+  void DrawIkona(QAction* action);
 
   QHash<QString, QAction*> akcje_;
   QList<QAction*> skroty_;  // the actions with a shortcut
   QMenu* efekty1_ = nullptr;
   QMenu* popupMenu1_ = nullptr;
   QToolBar* toolBar1_ = nullptr;
+  QColor tlo_;                 // the colour the pictures stand on
+  QSet<QAction*> narysowane_;  // the actions whose picture is drawn
 
   // The kind of text file the save dialog offers first, which the dialog
   // holds only while it is shown.

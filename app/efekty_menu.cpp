@@ -77,51 +77,76 @@ QString ZEfektu(const std::string& text) { return ToQtLines(text); }
 
 EfektyMenu::EfektyMenu(QPlainTextEdit* memo1, QMenu* menu, QObject* parent) : QObject(parent), memo1_(memo1) {
   using namespace klatwomat;
-  QMenu* wielkosc = menu->addMenu(Litery(QStringLiteral("Aa"), QColor(20, 20, 120)), QStringLiteral("Wielkość liter"));
-  wielkosc->setObjectName("Wielkoliter1");
-  wielkosc->menuAction()->setObjectName("Wielkoliter1");
-  AddEffect(wielkosc, "Wszystkie_na_wielkie", QStringLiteral("Wszystkie na WIELKIE"), {},
-            Litery(QStringLiteral("AB"), Qt::black),
-            [](std::string t) { return EfektWielkoscLiter(std::move(t), kWszystkieNaWielkie); });
-  AddEffect(wielkosc, "Wszystkie_na_male", QStringLiteral("Wszystkie na małe"), {},
-            Litery(QStringLiteral("ab"), Qt::black),
-            [](std::string t) { return EfektWielkoscLiter(std::move(t), kWszystkieNaMale); });
+  QMenu* wielkosc = AddMenu(menu, "Wielkoliter1", QStringLiteral("Wielkość liter"),
+                            [] { return Litery(QStringLiteral("Aa"), QColor(20, 20, 120)); });
+  AddEffect(
+      wielkosc, "Wszystkie_na_wielkie", QStringLiteral("Wszystkie na WIELKIE"), {},
+      [] { return Litery(QStringLiteral("AB"), Qt::black); },
+      [](std::string t) { return EfektWielkoscLiter(std::move(t), kWszystkieNaWielkie); });
+  AddEffect(
+      wielkosc, "Wszystkie_na_male", QStringLiteral("Wszystkie na małe"), {},
+      [] { return Litery(QStringLiteral("ab"), Qt::black); },
+      [](std::string t) { return EfektWielkoscLiter(std::move(t), kWszystkieNaMale); });
   wielkosc->addSeparator()->setObjectName("N1");
-  AddEffect(wielkosc, "PierwszeNaWielkie", QStringLiteral("Pierwsze litery zdań na WIELKIE"), {},
-            Litery(QStringLiteral("A."), QColor(20, 20, 120)),
-            [](std::string t) { return EfektPierwszeNaWielkie(std::move(t)); });
+  AddEffect(
+      wielkosc, "PierwszeNaWielkie", QStringLiteral("Pierwsze litery zdań na WIELKIE"), {},
+      [] { return Litery(QStringLiteral("A."), QColor(20, 20, 120)); },
+      [](std::string t) { return EfektPierwszeNaWielkie(std::move(t)); });
 
-  QMenu* fala = menu->addMenu(Fala(), QStringLiteral("FaLa"));
-  fala->setObjectName("N1efekt1");
-  fala->menuAction()->setObjectName("N1efekt1");
-  AddEffect(fala, "DmDm", QStringLiteral("FaLa"), QStringLiteral("Stosuje na przemian wielką i małą literę"),
-            Litery(QStringLiteral("Dm"), QColor(20, 90, 200)),
-            [](std::string t) { return EfektFala(std::move(t), kFalaDmDm); });
-  AddEffect(fala, "mDmD", QStringLiteral("fAlA"), QStringLiteral("Stosuje na przemian małą i wielką literę"),
-            Litery(QStringLiteral("mD"), QColor(20, 90, 200)),
-            [](std::string t) { return EfektFala(std::move(t), kFalaMdMd); });
-  AddEffect(fala, "Losowo", QStringLiteral("LosOWo"), {}, QIcon(),
+  QMenu* fala = AddMenu(menu, "N1efekt1", QStringLiteral("FaLa"), Fala);
+  AddEffect(
+      fala, "DmDm", QStringLiteral("FaLa"), QStringLiteral("Stosuje na przemian wielką i małą literę"),
+      [] { return Litery(QStringLiteral("Dm"), QColor(20, 90, 200)); },
+      [](std::string t) { return EfektFala(std::move(t), kFalaDmDm); });
+  AddEffect(
+      fala, "mDmD", QStringLiteral("fAlA"), QStringLiteral("Stosuje na przemian małą i wielką literę"),
+      [] { return Litery(QStringLiteral("mD"), QColor(20, 90, 200)); },
+      [](std::string t) { return EfektFala(std::move(t), kFalaMdMd); });
+  AddEffect(fala, "Losowo", QStringLiteral("LosOWo"), {}, nullptr,
             [](std::string t) { return EfektFala(std::move(t), kFalaLosowo); });
 
-  AddEffect(menu, "Blog", QStringLiteral("Język blogowy"), QStringLiteral("Stosuje język znany z blogów"),
-            Litery(QStringLiteral(":P"), QColor(170, 60, 150)),
-            [](std::string t) { return EfektJezykBlogowy(std::move(t)); });
-  AddEffect(menu, "UsunPLlitery", QStringLiteral("Usuń polskie litery"), {},
-            Litery(QStringLiteral("ą"), Qt::black, true),
-            [](std::string t) { return EfektUsunPLlitery(std::move(t)); });
+  AddEffect(
+      menu, "Blog", QStringLiteral("Język blogowy"), QStringLiteral("Stosuje język znany z blogów"),
+      [] { return Litery(QStringLiteral(":P"), QColor(170, 60, 150)); },
+      [](std::string t) { return EfektJezykBlogowy(std::move(t)); });
+  AddEffect(
+      menu, "UsunPLlitery", QStringLiteral("Usuń polskie litery"), {},
+      [] { return Litery(QStringLiteral("ą"), Qt::black, true); },
+      [](std::string t) { return EfektUsunPLlitery(std::move(t)); });
   menu->addSeparator()->setObjectName("N3");
 
+  // The undo's picture is there from the start: it shows greyed while the
+  // undo is disabled.
   cofnij1_ = menu->addAction(Cofnij(), kCofnijEfekt);
   cofnij1_->setObjectName("Cofnij1");
   cofnij1_->setEnabled(false);
   connect(cofnij1_, &QAction::triggered, this, &EfektyMenu::Cofnij1Click);
+
+  // The other pictures, drawn in a font of their own, when the menu is first
+  // shown (its submenus open only from it).
+  connect(
+      menu, &QMenu::aboutToShow, this,
+      [this] {
+        for (const auto& [item, picture] : std::as_const(obrazki_)) item->setIcon(picture());
+        obrazki_.clear();
+      },
+      Qt::SingleShotConnection);
+}
+
+QMenu* EfektyMenu::AddMenu(QMenu* menu, const char* name, const QString& caption, Obrazek picture) {
+  QMenu* submenu = menu->addMenu(caption);
+  submenu->setObjectName(QString::fromLatin1(name));
+  submenu->menuAction()->setObjectName(QString::fromLatin1(name));
+  obrazki_.append({submenu->menuAction(), std::move(picture)});
+  return submenu;
 }
 
 QAction* EfektyMenu::AddEffect(QMenu* menu, const char* name, const QString& caption, const QString& hint,
-                               const QIcon& icon, Transform transform) {
-  QAction* item = menu->addAction(icon, caption);
+                               Obrazek picture, Transform transform) {
+  QAction* item = menu->addAction(caption);
   item->setObjectName(QString::fromLatin1(name));
   item->setStatusTip(hint);
+  if (picture) obrazki_.append({item, std::move(picture)});
   transforms_.insert(item, std::move(transform));
   connect(item, &QAction::triggered, this, [this, item] { Efekty(item); });
   return item;

@@ -6,6 +6,8 @@
 // other way.
 
 #include <QHash>
+#include <QIcon>
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <functional>
@@ -36,7 +38,9 @@ class EfektyMenu : public QObject {
 
  private:
   using Transform = std::function<std::string(std::string)>;
-  QAction* AddEffect(QMenu* menu, const char* name, const QString& caption, const QString& hint, const QIcon& icon,
+  using Obrazek = std::function<QIcon()>;  // draws an item's picture
+  QMenu* AddMenu(QMenu* menu, const char* name, const QString& caption, Obrazek picture);
+  QAction* AddEffect(QMenu* menu, const char* name, const QString& caption, const QString& hint, Obrazek picture,
                      Transform transform);
   void SetUndoOff();
 
@@ -44,6 +48,7 @@ class EfektyMenu : public QObject {
   std::function<void()> flush_;
   QAction* cofnij1_ = nullptr;
   QHash<QAction*, Transform> transforms_;
+  QList<std::pair<QAction*, Obrazek>> obrazki_;  // pictures not drawn yet
   QString tekstPrzedEfektem_;
   bool trwaEfekt_ = false;
 };

@@ -5,9 +5,11 @@
 #include "app/mainwindow.h"
 #include "common/version.h"
 #include "qt/aplikacja.h"
+#include "qt/ikona_programu.h"
 
 int main(int argc, char* argv[]) {
   SetPrzydzialPamieci();
+  LoadCzcionkiInBackground();
   QApplication app(argc, argv);
   QApplication::setApplicationName(QString::fromLatin1(klatwomat::NazwaProgramu));
   QApplication::setApplicationVersion(QString::fromLatin1(klatwomat::WersjaProgramu));
@@ -15,6 +17,7 @@ int main(int argc, char* argv[]) {
   // Ties the windows to the menu entry (its icon on Wayland docks).
   QGuiApplication::setDesktopFileName(QStringLiteral("pl.klatwomat.klatwomat"));
   QIcon::setFallbackThemeName(QStringLiteral("Adwaita"));
+  LookUpIkonaProgramuInBackground();  // the main window takes it
   // The standard dialogs speak Polish like the rest of the program.
   LoadPolskieTeksty(app);
 

@@ -32,6 +32,7 @@
 #include "app/seria.h"
 #include "app/zapis_dokumentu.h"
 #include "common/version.h"
+#include "qt/aplikacja.h"
 #include "qt/ikona_programu.h"
 #include "qt/input_box.h"
 #include "qt/window_helpers.h"
@@ -52,8 +53,10 @@ void TForm1::FormCreate() {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("%1 %2").arg(ToQt(klatwomat::NazwaProgramu), ToQt(klatwomat::WersjaProgramu)));
   setContextMenuPolicy(Qt::NoContextMenu);  // no toolbar menu on the toolbar
-  SetIkonaProgramu();
   CreateMemo();
+  // After the text area, which needs no icon: the program's icon may still
+  // be being looked up (qt/ikona_programu.h).
+  SetIkonaProgramu();
   akcje_ = new Akcje(*this);
   zapis_ = new ZapisDokumentu(this, *memo_, akcje_->TekstUtf8(), akcje_->TekstWindows1250());
   auto* efekty = new EfektyMenu(memo1_, Efekty1(), this);
@@ -73,6 +76,7 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::CreateMemo() {
+  WaitForCzcionki();  // the text area needs the first font
   memo1_ = new QPlainTextEdit(this);
   memo1_->setObjectName(QStringLiteral("Memo1"));
   memo1_->setLineWrapMode(QPlainTextEdit::WidgetWidth);

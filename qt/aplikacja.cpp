@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "qt/aplikacja.h"
 
+#include <fontconfig/fontconfig.h>
+
 #include <QApplication>
 #include <QEvent>
 #include <QLibraryInfo>
@@ -8,6 +10,7 @@
 #include <QProxyStyle>
 #include <QTranslator>
 #include <QWidget>
+#include <thread>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -45,12 +48,34 @@ class CzasPodpowiedzi : public QObject {
 // block above 32 MB (a paragraph of a million characters) with fresh pages
 // from the system each time, whose faults cost as much as the layout itself.
 // Up to 64 MB, blocks now come from the heap, and up to 128 MB of free heap
-// stays there for the next one.
+// stays there for the next one. The threads that help the start (below) take
+// their memory from the same heap: a heap of their own would keep what they
+// freed.
 void SetPrzydzialPamieci() {
 #ifdef __GLIBC__
   mallopt(M_MMAP_THRESHOLD, 64 << 20);
   mallopt(M_TRIM_THRESHOLD, 128 << 20);
+  mallopt(M_ARENA_MAX, 1);
 #endif
+}
+
+namespace {
+
+std::jthread& WatekCzcionek() {
+  static std::jthread watek;
+  return watek;
+}
+
+}  // namespace
+
+// fontconfig is thread-safe; when Qt asks it for fonts afterwards, the
+// configuration is there.
+void LoadCzcionkiInBackground() {
+  WatekCzcionek() = std::jthread([] { FcInit(); });
+}
+
+void WaitForCzcionki() {
+  if (WatekCzcionek().joinable()) WatekCzcionek().join();
 }
 
 void SetPodpowiedzi(QApplication& app) {

@@ -8,6 +8,15 @@ class QApplication;
 // with it for the next use (the layout of a long paragraph, aplikacja.cpp).
 void SetPrzydzialPamieci();
 
+// fontconfig reads its configuration and the list of the system's fonts
+// when the program needs its first font: a third of a bare window's start.
+// This has it read them on a thread of its own, started before the
+// application, while the application and the main window are being made.
+void LoadCzcionkiInBackground();
+// Waits until that is done; call before the first font is needed. Returns at
+// once when there is no such thread.
+void WaitForCzcionki();
+
 // A tooltip stays this long: in practice until the pointer leaves its control.
 inline constexpr int kCzasPodpowiedzi = 999999999;
 

@@ -6,7 +6,7 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ make pkg-config
-  qt6-base-dev qt6-translations-l10n libgl-dev
+  qt6-base-dev qt6-translations-l10n libgl-dev libfontconfig-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libcanberra-dev libcanberra-pulse
   libhunspell-dev hunspell-pl

@@ -14,12 +14,12 @@
 #include <X11/Xlib.h>
 #include <signal.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <fstream>
 #include <string>
 #include <thread>
@@ -62,17 +62,14 @@ bool Viewable(Display* display, Window window, Atom netWmPid, pid_t pid, int dep
   return found;
 }
 
-// CPU time of all the process's threads so far, in ms: under a loaded
-// machine the wall time mostly tells how long the process waited its turn.
+// CPU time of all the process's threads so far, those that have ended too,
+// in ms: under a loaded machine the wall time mostly tells how long the
+// process waited its turn.
 double CpuMs(pid_t pid) {
-  double ns = 0;
-  std::error_code error;
-  for (const auto& task : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task", error)) {
-    std::ifstream schedstat(task.path() / "schedstat");
-    double onCpu = 0;
-    if (schedstat >> onCpu) ns += onCpu;
-  }
-  return ns / 1e6;
+  clockid_t clock;
+  timespec time{};
+  if (clock_getcpuclockid(pid, &clock) != 0 || clock_gettime(clock, &time) != 0) return -1;
+  return time.tv_sec * 1e3 + time.tv_nsec / 1e6;
 }
 
 long PeakKiB(pid_t pid) {

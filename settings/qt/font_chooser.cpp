@@ -61,10 +61,6 @@ FontChooser::FontChooser(QWidget* parent) : QDialog(parent) {
   colourButton_->setObjectName("kolor");
   effectsLayout->addWidget(colourButton_);
 
-  colourDialog_ = new QColorDialog(this);
-  colourDialog_->setObjectName("ColorDialogCzcionki");
-  colourDialog_->setOption(QColorDialog::DontUseNativeDialog);
-
   preview_ = new QLabel(QStringLiteral("AaBbĄąŚśŻż"));
   preview_->setObjectName("przyklad");
   preview_->setAlignment(Qt::AlignCenter);
@@ -144,6 +140,12 @@ void FontChooser::ApplyClick() {
 
 // A colour left as it was stays a desktop colour; a chosen one is RGB.
 void FontChooser::ChooseColour() {
+  // Made when first opened, and kept.
+  if (!colourDialog_) {
+    colourDialog_ = new QColorDialog(this);
+    colourDialog_->setObjectName("ColorDialogCzcionki");
+    colourDialog_->setOption(QColorDialog::DontUseNativeDialog);
+  }
   const QColor start = ToQColor(colour_);
   colourDialog_->setCurrentColor(start);
   if (colourDialog_->exec() != QDialog::Accepted) return;

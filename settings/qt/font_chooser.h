@@ -51,6 +51,6 @@ class FontChooser : public QDialog {
   QCheckBox* underline_;
   QCheckBox* strikeOut_;
   QPushButton* colourButton_;
-  QColorDialog* colourDialog_;
+  QColorDialog* colourDialog_ = nullptr;
   QLabel* preview_;
 };

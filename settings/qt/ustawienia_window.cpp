@@ -44,7 +44,6 @@ TForm_Ustawienia::TForm_Ustawienia(SesjaUstawien& sesja, const std::string& defa
   setObjectName("Form_Ustawienia");
   AddPage(BuildGlowne(defaultSound), "TabSheet_Glowne", QStringLiteral("Główne"));
   AddPage(BuildWyglad(), "TabSheet_Wyglad", QStringLiteral("Wygląd"));
-  BuildChoosers();
   connect(&sesja, &SesjaUstawien::applied, this, &TForm_Ustawienia::WlWyl);
   PreviewKeys();
   klatwomat::ApplyDefaults({.ustawienia = this});
@@ -134,23 +133,37 @@ QWidget* TForm_Ustawienia::BuildWyglad() {
   return page;
 }
 
-void TForm_Ustawienia::BuildChoosers() {
-  fontDialog1_ = new FontChooser(this);
-  fontDialog1_->setObjectName("FontDialog1");
-  connect(fontDialog1_, &FontChooser::Apply, this, &TForm_Ustawienia::FontDialog1Apply);
+// The choosers hold no setting: each is made when first opened, and kept.
+FontChooser& TForm_Ustawienia::FontDialog1() {
+  if (!fontDialog1_) {
+    fontDialog1_ = new FontChooser(this);
+    fontDialog1_->setObjectName("FontDialog1");
+    connect(fontDialog1_, &FontChooser::Apply, this, &TForm_Ustawienia::FontDialog1Apply);
+  }
+  return *fontDialog1_;
+}
 
-  colorDialog1_ = new QColorDialog(this);
-  colorDialog1_->setObjectName("ColorDialog1");
-  colorDialog1_->setOption(QColorDialog::DontUseNativeDialog);
+QColorDialog& TForm_Ustawienia::ColorDialog1() {
+  if (!colorDialog1_) {
+    colorDialog1_ = new QColorDialog(this);
+    colorDialog1_->setObjectName("ColorDialog1");
+    colorDialog1_->setOption(QColorDialog::DontUseNativeDialog);
+  }
+  return *colorDialog1_;
+}
 
-  openDialog1_ = new QFileDialog(this);
-  openDialog1_->setObjectName("OpenDialog1");
-  openDialog1_->setOption(QFileDialog::DontUseNativeDialog);
-  openDialog1_->setOption(QFileDialog::HideNameFilterDetails);
-  openDialog1_->setAcceptMode(QFileDialog::AcceptOpen);
-  openDialog1_->setFileMode(QFileDialog::ExistingFile);
-  openDialog1_->setNameFilter(QStringLiteral("Pliki dźwiękowe (.wav) (*.wav)"));
-  openDialog1_->setDefaultSuffix(QStringLiteral("wav"));
+QFileDialog& TForm_Ustawienia::OpenDialog1() {
+  if (!openDialog1_) {
+    openDialog1_ = new QFileDialog(this);
+    openDialog1_->setObjectName("OpenDialog1");
+    openDialog1_->setOption(QFileDialog::DontUseNativeDialog);
+    openDialog1_->setOption(QFileDialog::HideNameFilterDetails);
+    openDialog1_->setAcceptMode(QFileDialog::AcceptOpen);
+    openDialog1_->setFileMode(QFileDialog::ExistingFile);
+    openDialog1_->setNameFilter(QStringLiteral("Pliki dźwiękowe (.wav) (*.wav)"));
+    openDialog1_->setDefaultSuffix(QStringLiteral("wav"));
+  }
+  return *openDialog1_;
 }
 
 void TForm_Ustawienia::showEvent(QShowEvent* event) {
@@ -173,14 +186,16 @@ void TForm_Ustawienia::WlWyl() {
 void TForm_Ustawienia::Button_TestDziekuClick() { GrajDzwiek(dzwiek_->text()); }
 
 void TForm_Ustawienia::Button_WybierzDzwiekClick() {
+  QFileDialog& dialog = OpenDialog1();
   const QFileInfo current(dzwiek_->text());
-  if (!dzwiek_->text().isEmpty() && current.dir().exists()) openDialog1_->setDirectory(current.dir());
-  if (openDialog1_->exec() != QDialog::Accepted || openDialog1_->selectedFiles().isEmpty()) return;
-  dzwiek_->setText(QDir::toNativeSeparators(QFileInfo(openDialog1_->selectedFiles().first()).absoluteFilePath()));
+  if (!dzwiek_->text().isEmpty() && current.dir().exists()) dialog.setDirectory(current.dir());
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+  dzwiek_->setText(QDir::toNativeSeparators(QFileInfo(dialog.selectedFiles().first()).absoluteFilePath()));
 }
 
 void TForm_Ustawienia::ButtonZmienCzcionkeClick() {
-  if (fontDialog1_->exec() == QDialog::Accepted) czcionka_->SetFont(fontDialog1_->Chosen());
+  FontChooser& chooser = FontDialog1();
+  if (chooser.exec() == QDialog::Accepted) czcionka_->SetFont(chooser.Chosen());
 }
 
 void TForm_Ustawienia::FontDialog1Apply() { czcionka_->SetFont(fontDialog1_->Chosen()); }
@@ -191,10 +206,11 @@ void TForm_Ustawienia::Button_PrzywrocDomCzcionkeClick() {
 
 // A colour left as it was stays a desktop colour; a chosen one is RGB.
 void TForm_Ustawienia::Button_ZmienTloClick() {
+  QColorDialog& dialog = ColorDialog1();
   const QColor start = ToQColor(tlo_->GetColour());
-  colorDialog1_->setCurrentColor(start);
-  if (colorDialog1_->exec() != QDialog::Accepted) return;
-  if (colorDialog1_->selectedColor() != start) tlo_->SetColour(FromQColor(colorDialog1_->selectedColor()));
+  dialog.setCurrentColor(start);
+  if (dialog.exec() != QDialog::Accepted) return;
+  if (dialog.selectedColor() != start) tlo_->SetColour(FromQColor(dialog.selectedColor()));
 }
 
 void TForm_Ustawienia::Button_PrzywrocDomTloClick() {

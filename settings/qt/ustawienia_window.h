@@ -32,7 +32,9 @@ class TForm_Ustawienia : public OptionsDialog, public klatwomat::ProgramSettings
  private:
   QWidget* BuildGlowne(const std::string& defaultSound);
   QWidget* BuildWyglad();
-  void BuildChoosers();
+  FontChooser& FontDialog1();
+  QColorDialog& ColorDialog1();
+  QFileDialog& OpenDialog1();
 
   void FormActivate();
   void Button_TestDziekuClick();
@@ -48,6 +50,7 @@ class TForm_Ustawienia : public OptionsDialog, public klatwomat::ProgramSettings
   QToolButton* button_TestDzieku_ = nullptr;
   FontSample* czcionka_ = nullptr;
   ColourShape* tlo_ = nullptr;
+  // The choosers, made when first opened.
   FontChooser* fontDialog1_ = nullptr;
   QColorDialog* colorDialog1_ = nullptr;
   QFileDialog* openDialog1_ = nullptr;

@@ -2,6 +2,7 @@
 // The main window on a dark desktop palette: the text and the toolbar's
 // pictures stay readable, and what the settings hold stays as it is.
 
+#include <QMenu>
 #include <QScopeGuard>
 #include <QToolBar>
 #include <QToolButton>
@@ -124,6 +125,30 @@ class CiemnaPaletaTest : public QObject {
       const double share = VisibleShare(button->icon(), background);
       QVERIFY2(share >= 0.25, qPrintable(QStringLiteral("%1: %2 of it shows").arg(button->objectName()).arg(share)));
     }
+  }
+
+  // A menu first opened after the desktop turned dark shows its pictures
+  // drawn for the dark colour.
+  void menuPicturesShowAfterTheDesktopTurnsDark() {
+    Program p;
+    TForm1& w = p.Start();
+    QApplication::setPalette(Dark());
+    QCoreApplication::processEvents();
+    auto* plik = w.findChild<QMenu*>("Plik1");
+    QVERIFY(plik);
+    plik->popup(w.mapToGlobal(QPoint()));
+    QVERIFY(QTest::qWaitForWindowExposed(plik));
+    const QColor background = w.palette().color(QPalette::Window);
+    int pictures = 0;
+    for (QAction* item : plik->actions()) {
+      if (item->isSeparator()) continue;
+      QVERIFY2(!item->icon().isNull(), qPrintable(item->objectName()));
+      const double share = VisibleShare(item->icon(), background);
+      QVERIFY2(share >= 0.25, qPrintable(QStringLiteral("%1: %2 of it shows").arg(item->objectName()).arg(share)));
+      ++pictures;
+    }
+    QCOMPARE(pictures, 4);
+    plik->hide();
   }
 };
 

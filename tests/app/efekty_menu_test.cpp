@@ -52,7 +52,11 @@ class EfektyMenuTest : public QObject {
   }
   void cleanup() { delete memo_; }
 
+  // As the menu shows them: the pictures are drawn when it is first shown.
   void itemsInOrder() {
+    menu_->popup(memo_->mapToGlobal(QPoint()));
+    QVERIFY(QTest::qWaitForWindowExposed(menu_));
+    menu_->hide();
     QStringList shown;
     std::function<void(QMenu*, int)> walk = [&](QMenu* menu, int depth) {
       for (QAction* item : menu->actions()) {
