@@ -3,12 +3,16 @@
 // change on the disk: whatever moves between two draws (a file, a folder, a
 // link, the user's own folder) the next draw takes the lists as they are now.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "generator/czujka_zmian.h"
@@ -131,22 +135,52 @@ INSTANTIATE_TEST_SUITE_P(
 // The sensor itself: quiet while nothing changes, and it hears a change in
 // a watched folder, in a folder made below a watched one, and in a watched
 // file.
+// Whether this process's mount table has changed since the watch was made.
+class MountWatch {
+ public:
+  MountWatch() : fd_(::open("/proc/self/mountinfo", O_RDONLY | O_CLOEXEC)) {}
+  ~MountWatch() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  MountWatch(const MountWatch&) = delete;
+  MountWatch& operator=(const MountWatch&) = delete;
+  bool Changed() const {
+    pollfd p{fd_, POLLPRI, 0};
+    return fd_ >= 0 && ::poll(&p, 1, 0) > 0 && (p.revents & (POLLPRI | POLLERR)) != 0;
+  }
+
+ private:
+  int fd_;
+};
+
 TEST(CzujkaZmian, QuietUntilSomethingWatchedChanges) {
   testing::TempFolder folder{"klatwomat-czujka"};
   const fs::path lista = folder.Path() / "Texty" / "Meskie" / "Masz.txt";
   testing::WriteBytes(lista, "kot\r\n");
   CzujkaZmian czujka;
   EXPECT_FALSE(czujka.BezZmian());  // a fresh start: look, then watch
+  std::optional<MountWatch> mounty;
   auto uzbroj = [&] {
+    mounty.emplace();
     czujka.WatchKatalog(lista.parent_path());
     czujka.WatchKatalog(folder.Path() / "wlasne" / "Texty" / "Meskie");
     czujka.WatchPlik(lista);
   };
+  // Tests beside this one mount folders, which the sensor rightly reports as
+  // a change: a check is made again when the mount table changed since arming.
+  auto cicho = [&] {
+    for (int proba = 0; proba < 100; ++proba) {
+      if (czujka.BezZmian()) return true;
+      if (!mounty->Changed()) return false;
+      uzbroj();
+    }
+    return false;
+  };
   uzbroj();
-  ASSERT_TRUE(czujka.BezZmian()) << "this machine cannot watch its temporary folder";
-  EXPECT_TRUE(czujka.BezZmian());
+  ASSERT_TRUE(cicho()) << "this machine cannot watch its temporary folder";
+  EXPECT_TRUE(cicho());
   std::ifstream(lista).get();  // reading changes nothing
-  EXPECT_TRUE(czujka.BezZmian());
+  EXPECT_TRUE(cicho());
 
   const std::function<void()> zmiany[] = {
       [&] { testing::WriteBytes(lista, "pies\r\n"); },
@@ -161,7 +195,7 @@ TEST(CzujkaZmian, QuietUntilSomethingWatchedChanges) {
     zmiany[i]();
     EXPECT_FALSE(czujka.BezZmian());
     uzbroj();
-    EXPECT_TRUE(czujka.BezZmian());
+    EXPECT_TRUE(cicho());
   }
 }
 
