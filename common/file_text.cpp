@@ -206,13 +206,23 @@ std::vector<std::string> DecodingNotices(std::string_view pathUtf8, const FileTe
                       "). Każdy wiersz odczytano w jego kodowaniu, a wiersze, których nie zmieniono, "
                       "zapis zostawia bajt w bajt.");
   }
-  if (!file.neitherLines.empty())
-    notices.push_back(PathNote(pathUtf8) + ": wiersze " + LineNumbers(file.neitherLines, file.neitherLines.size()) +
-                      " nie są ani poprawnym UTF-8, ani tekstem w Windows-1250: mają bajty, które nie oznaczają "
-                      "żadnego znaku (widać je jako „�”). Zapis zostawia te wiersze bajt w bajt.");
-  if (!file.nulLines.empty())
-    notices.push_back(PathNote(pathUtf8) + ": wiersze " + LineNumbers(file.nulLines, file.nulLines.size()) +
-                      " zawierają bajt zerowy (NUL), który program pomija.");
+  // One line is named in the singular: "wiersz 2 zawiera", "wiersze 2, 3 zawierają".
+  const auto jeden = [](const std::vector<std::size_t>& lines) { return lines.size() == 1; };
+  if (!file.neitherLines.empty()) {
+    const bool j = jeden(file.neitherLines);
+    notices.push_back(PathNote(pathUtf8) + (j ? ": wiersz " : ": wiersze ") +
+                      LineNumbers(file.neitherLines, file.neitherLines.size()) +
+                      (j ? " nie jest ani poprawnym UTF-8, ani tekstem w Windows-1250: ma bajty"
+                         : " nie są ani poprawnym UTF-8, ani tekstem w Windows-1250: mają bajty") +
+                      ", które nie oznaczają żadnego znaku (widać je jako „�”). Zapis zostawia " +
+                      (j ? "ten wiersz" : "te wiersze") + " bajt w bajt.");
+  }
+  if (!file.nulLines.empty()) {
+    const bool j = jeden(file.nulLines);
+    notices.push_back(PathNote(pathUtf8) + (j ? ": wiersz " : ": wiersze ") +
+                      LineNumbers(file.nulLines, file.nulLines.size()) + (j ? " zawiera" : " zawierają") +
+                      " bajt zerowy (NUL), który program pomija.");
+  }
   for (std::string& notice : notices) notice = Utf8ToCp1250(notice);
   return notices;
 }

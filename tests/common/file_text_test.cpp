@@ -126,7 +126,7 @@ TEST(FileText, BytesWithoutACharacterSurviveASave) {
   changed.replace(changed.find("kobieta"), 7, Utf8ToCp1250("żona"));
   EXPECT_EQ(EncodeFileText(changed, file).bytes, "[Adresat]\r\nimie=Ala\x81\x98\r\nplec=\xBFona\r\n");
   ASSERT_EQ(DecodingNotices("/x/a.ini", file).size(), 1u);
-  EXPECT_NE(Cp1250ToUtf8(DecodingNotices("/x/a.ini", file)[0]).find("wiersze 2 "), std::string::npos);
+  EXPECT_NE(Cp1250ToUtf8(DecodingNotices("/x/a.ini", file)[0]).find("wiersz 2 nie jest "), std::string::npos);
 }
 
 // A line kept as it was read does not count when a new character makes a
@@ -145,7 +145,11 @@ TEST(FileText, NulBytesAreFound) {
   const FileText file = DecodeFileText(std::string("a\r\nb\0c\r\n\0", 9));
   EXPECT_EQ(file.nulLines, (std::vector<std::size_t>{2, 3}));
   EXPECT_FALSE(file.Mixed());
-  EXPECT_EQ(DecodingNotices("/x/Emotki.txt", file).size(), 1u);
+  ASSERT_EQ(DecodingNotices("/x/Emotki.txt", file).size(), 1u);
+  EXPECT_NE(Cp1250ToUtf8(DecodingNotices("/x/Emotki.txt", file)[0]).find("wiersze 2, 3 zawierają "), std::string::npos);
+  const FileText one = DecodeFileText(std::string("a\0\r\nb", 5));
+  ASSERT_EQ(DecodingNotices("/x/Emotki.txt", one).size(), 1u);
+  EXPECT_NE(Cp1250ToUtf8(DecodingNotices("/x/Emotki.txt", one)[0]).find("wiersz 1 zawiera "), std::string::npos);
 }
 
 TEST(FileText, PlainFilesHaveNothingToSay) {
